@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+// One decoded picture in I420 layout: the Y plane, then U, then V, each chroma
+// plane (width/2) x (height/2), rows packed tightly. Shared between threads
+// only through std::shared_ptr and never changed after it is handed out.
+class VideoFrame
+{
+public:
+    VideoFrame();
+    ~VideoFrame();
+    VideoFrame(const VideoFrame&) = delete;
+    VideoFrame& operator=(const VideoFrame&) = delete;
+
+    void allocatePlanes(const int& width, const int& height);
+    void copyPlanes(const uint8_t* source);
+
+    uint8_t* buffer;
+    int32_t width;
+    int32_t height;
+};
