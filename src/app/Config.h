@@ -24,7 +24,15 @@ public:
     void setAppVersion(const QString& version);
 
     void setUpgradeNotice(bool pending, int versionBefore);
+    // Pending when the stored version number is below the running one's and
+    // the notice flag is set.
     bool isUpgradeNoticePending();
+
+    // The running application's version (falls back to the built-in one when
+    // the application object carries none) and a version's number with the
+    // dots removed (101 for "1.0.1").
+    static QString runningVersion();
+    static int versionNumber(const QString& version);
 
     // Analytics collection endpoint and property id (keys "ga_endpoint",
     // "ga_tracking_id"); changeable without rebuilding.

@@ -1,16 +1,68 @@
+#include "AppInfo.h"
+#include "DesktopUtils.h"
+#include "SingleInstance.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QFile>
+#include <QFont>
+#include <QWidget>
+
+namespace {
+// Lives until the process ends; the main window polls it for second starts.
+SingleInstance* singleInstance()
+{
+    static SingleInstance* s = new SingleInstance(AppInfo::kName);
+    return s;
+}
+
+void installStyleSheet(QApplication& app)
+{
+    QFile qss(":/qss/tessaly.qss");
+    if (qss.open(QIODevice::ReadOnly)) {
+        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+        qss.close();
+    }
+}
+
+void installFonts()
+{
+    // Each call replaces the default font, so Regular is the one that stays;
+    // the other families remain registered for the style sheets.
+    for (const char* file : {":/font/OpenSans-Semibold.ttf", ":/font/OpenSans-Light.ttf",
+                             ":/font/OpenSans-Regular.ttf"}) {
+        const QString family = loadFontFamily(file);
+        QApplication::setFont(QFont(family, -1, -1, false));
+    }
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Plumora");
-    QApplication::setApplicationVersion("1.0.1");
-    QLabel w("Plumora");
-    w.resize(640, 400);
-    w.show();
-    return app.exec();
+    auto* app = new QApplication(argc, argv);
+    QApplication::setApplicationName(AppInfo::kName);
+    QApplication::setApplicationVersion(AppInfo::kVersion);
+
+    // Before anything touches files, settings or the network.
+    if (!singleInstance()->tryRun()) {
+        QCoreApplication::quit();
+        delete app;
+        return -1;
+    }
+
+    installStyleSheet(*app);
+    installFonts();
+
+    // Stands in for the main window until it exists.
+    auto* window = new QWidget;
+    window->setWindowTitle(AppInfo::kName);
+    window->resize(960, 640);
+    window->show();
+    const int code = app->exec();
+
+    delete window;
+    delete app;
+    return code;
 }

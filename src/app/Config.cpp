@@ -1,0 +1,79 @@
+#include "Config.h"
+
+#include "AppInfo.h"
+#include "SettingsDatabase.h"
+
+#include <QCoreApplication>
+
+Config* Config::instance()
+{
+    static Config* s = new Config;
+    return s;
+}
+
+Config::Config() : db(SettingsDatabase::instance()) {}
+
+QString Config::gaClientId() { return db->getValue("ga_client_id"); }
+void Config::setGaClientId(const QString& id) { db->setValue("ga_client_id", id); }
+
+QString Config::openVideoDir() { return db->getValue("open_video_dir"); }
+void Config::setOpenVideoDir(const QString& folder) { db->setValue("open_video_dir", folder); }
+
+QString Config::openImageDir() { return db->getValue("open_image_dir"); }
+void Config::setOpenImageDir(const QString& folder) { db->setValue("open_image_dir", folder); }
+
+QString Config::appVersion()
+{
+    const QString v = db->getValue("APP_VERSION");
+    return v.isEmpty() ? runningVersion() : v;
+}
+void Config::setAppVersion(const QString& version) { db->setValue("APP_VERSION", version); }
+
+QString Config::runningVersion()
+{
+    const QString v = QCoreApplication::applicationVersion();
+    return v.isEmpty() ? QString(AppInfo::kVersion) : v;
+}
+
+int Config::versionNumber(const QString& version)
+{
+    return QString(version).remove('.').toInt();
+}
+
+void Config::setUpgradeNotice(bool pending, int versionBefore)
+{
+    db->setValue("version_upgrade_success_dialog", pending ? "1" : "0");
+    db->setValue("version_before_upgrade", QString::number(versionBefore));
+}
+
+// The update dialogs store the old version's number before the installer
+// runs; the notice is due once the running version is newer than that.
+bool Config::isUpgradeNoticePending()
+{
+    const int before = db->getValue("version_before_upgrade").toInt();
+    if (before >= versionNumber(runningVersion()))
+        return false;
+    return db->getValue("version_upgrade_success_dialog").toInt() == 1;
+}
+
+QString Config::analyticsEndpoint()
+{
+    const QString v = db->getValue("ga_endpoint");
+    return v.isEmpty() ? QStringLiteral("https://www.google-analytics.com/collect") : v;
+}
+
+QString Config::analyticsTrackingId()
+{
+    const QString v = db->getValue("ga_tracking_id");
+    return v.isEmpty() ? QStringLiteral("UA-216450912-1") : v;
+}
+
+void Config::readConfigKey(QString key)
+{
+    emit configValueChanged(key, db->getValue(key));
+}
+
+void Config::setConfigKeyValue(QString key, QString value)
+{
+    db->setValue(key, value);
+}

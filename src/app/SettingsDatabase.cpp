@@ -1,0 +1,142 @@
+#include "SettingsDatabase.h"
+
+#include "DesktopUtils.h"
+#include "StoragePath.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+SettingsDatabase* SettingsDatabase::instance()
+{
+    static SettingsDatabase* s = nullptr;
+    if (!s) {
+        // Published before the open: StoragePath calls back into the store
+        // while the open is under way and must reach this same object.
+        s = new SettingsDatabase;
+        s->open();
+    }
+    return s;
+}
+
+SettingsDatabase::SettingsDatabase() = default;
+
+// The password sits in the user's config folder (Plumora/Plumora.ini, key
+// database/password) so it can be changed without rebuilding; the SQLite
+// driver itself does not use it.
+QString SettingsDatabase::connectionPassword()
+{
+    QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Plumora", "Plumora");
+    return ini.value("database/password", QStringLiteral("wqzp7316")).toString();
+}
+
+void SettingsDatabase::open()
+{
+    const QString path = StoragePath::databaseFile();
+    const bool existed = QFile::exists(path);
+
+    db = QSqlDatabase::addDatabase("QSQLITE");
+    db.setDatabaseName(path);
+    db.setUserName("root");
+    db.setPassword(connectionPassword());
+    db.open();
+
+    if (!existed) {
+        QSqlQuery q1(db);
+        q1.prepare("CREATE TABLE location ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, path  TEXT NOT NULL)");
+        q1.exec();
+        QSqlQuery q2(db);
+        q2.prepare("CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  TEXT NOT NULL)");
+        q2.exec();
+        setValue("is_use_source_path", "1");
+        setValue("dbversion", "3");
+        createDefaultLocation();
+        return;
+    }
+
+    QSqlQuery q(db);
+    q.exec("select id, path from location where id in (select value from config where param = 'CurLocationId');");
+    if (q.next()) {
+        const int id = q.value("id").toInt();
+        const QString folder = toFolderPath(q.value("path").toString());
+        StoragePath::instance()->setLocation(id, folder);
+    } else {
+        createDefaultLocation();
+    }
+    // Older schemas default to output next to the source again.
+    if (getValue("dbversion").toInt() < 3) {
+        setValue("is_use_source_path", "1");
+        setValue("dbversion", "3");
+    }
+}
+
+// Every value is bound as a parameter, so quotes in folder names survive and
+// no value can alter a statement.
+QString SettingsDatabase::getValue(const QString& param)
+{
+    QSqlQuery q(db);
+    q.prepare("SELECT value FROM config WHERE param = ?;");
+    q.addBindValue(param);
+    if (q.exec() && q.next())
+        return q.value("value").toString();
+    return QString();
+}
+
+void SettingsDatabase::setValue(const QString& param, const QString& value)
+{
+    QSqlQuery find(db);
+    find.prepare("SELECT value FROM config WHERE param = ?;");
+    find.addBindValue(param);
+    const bool exists = find.exec() && find.next();
+    find.finish();
+
+    QSqlQuery q(db);
+    if (exists) {
+        q.prepare("UPDATE config SET value = ? WHERE param = ?");
+        q.addBindValue(value);
+        q.addBindValue(param);
+    } else {
+        q.prepare("INSERT INTO config(param, value) VALUES(?, ?)");
+        q.addBindValue(param);
+        q.addBindValue(value);
+    }
+    q.exec();
+}
+
+int SettingsDatabase::useLocation(const QString& path)
+{
+    int id = 0;
+    QSqlQuery find(db);
+    find.prepare("SELECT id FROM location WHERE path = ?");
+    find.addBindValue(path);
+    if (find.exec() && find.next()) {
+        id = find.value("id").toInt();
+    } else {
+        find.finish();
+        QSqlQuery ins(db);
+        ins.prepare("INSERT INTO location(path) values(?)");
+        ins.addBindValue(path);
+        ins.exec();
+        id = ins.lastInsertId().toInt();
+    }
+    setValue("CurLocationId", QString::number(id));
+    return id;
+}
+
+int SettingsDatabase::createDefaultLocation()
+{
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    QSqlQuery ins(db);
+    ins.prepare("INSERT INTO location(id, path) values(?, ?)");
+    ins.addBindValue(1);
+    ins.addBindValue(videos);
+    ins.exec();
+    // When row 1 is taken the insert fails and there is no new id: the
+    // current location becomes 0 with the Videos folder.
+    const int id = ins.lastInsertId().toInt();
+    setValue("CurLocationId", QString::number(id));
+    StoragePath::instance()->setLocation(id, videos);
+    return id;
+}

@@ -1,0 +1,52 @@
+#include "FileManager.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <shellapi.h>
+#else
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#endif
+
+namespace {
+void openContainingFolder(const QString& filePath)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(filePath).absolutePath()));
+}
+}  // namespace
+
+void FileManager::showItem(const QString& filePath)
+{
+#ifdef Q_OS_WIN
+    QString native = filePath;
+    native.replace('/', '\\');
+    const QString params = " /select,\"" + native + "\"";
+    ShellExecuteW(nullptr, L"open", L"explorer", reinterpret_cast<LPCWSTR>(params.utf16()),
+                  nullptr, 10);
+#else
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        openContainingFolder(filePath);
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+        "org.freedesktop.FileManager1", "ShowItems");
+    call << QStringList{QUrl::fromLocalFile(filePath).toString()} << QString();
+    // Asynchronous: starting a file manager through the bus can take a while
+    // and must not freeze the window.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [filePath](QDBusPendingCallWatcher* w) {
+                         if (w->isError())
+                             openContainingFolder(filePath);
+                         w->deleteLater();
+                     });
+#endif
+}
