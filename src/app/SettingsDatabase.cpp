@@ -9,6 +9,15 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+namespace {
+// A null QString binds as SQL NULL, which the NOT NULL columns refuse; bind
+// it as empty text like any other empty value.
+QString text(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+}  // namespace
+
 SettingsDatabase* SettingsDatabase::instance()
 {
     static SettingsDatabase* s = nullptr;
@@ -78,7 +87,7 @@ QString SettingsDatabase::getValue(const QString& param)
 {
     QSqlQuery q(db);
     q.prepare("SELECT value FROM config WHERE param = ?;");
-    q.addBindValue(param);
+    q.addBindValue(text(param));
     if (q.exec() && q.next())
         return q.value("value").toString();
     return QString();
@@ -88,19 +97,19 @@ void SettingsDatabase::setValue(const QString& param, const QString& value)
 {
     QSqlQuery find(db);
     find.prepare("SELECT value FROM config WHERE param = ?;");
-    find.addBindValue(param);
+    find.addBindValue(text(param));
     const bool exists = find.exec() && find.next();
     find.finish();
 
     QSqlQuery q(db);
     if (exists) {
         q.prepare("UPDATE config SET value = ? WHERE param = ?");
-        q.addBindValue(value);
-        q.addBindValue(param);
+        q.addBindValue(text(value));
+        q.addBindValue(text(param));
     } else {
         q.prepare("INSERT INTO config(param, value) VALUES(?, ?)");
-        q.addBindValue(param);
-        q.addBindValue(value);
+        q.addBindValue(text(param));
+        q.addBindValue(text(value));
     }
     q.exec();
 }
@@ -110,14 +119,14 @@ int SettingsDatabase::useLocation(const QString& path)
     int id = 0;
     QSqlQuery find(db);
     find.prepare("SELECT id FROM location WHERE path = ?");
-    find.addBindValue(path);
+    find.addBindValue(text(path));
     if (find.exec() && find.next()) {
         id = find.value("id").toInt();
     } else {
         find.finish();
         QSqlQuery ins(db);
         ins.prepare("INSERT INTO location(path) values(?)");
-        ins.addBindValue(path);
+        ins.addBindValue(text(path));
         ins.exec();
         id = ins.lastInsertId().toInt();
     }
@@ -131,7 +140,7 @@ int SettingsDatabase::createDefaultLocation()
     QSqlQuery ins(db);
     ins.prepare("INSERT INTO location(id, path) values(?, ?)");
     ins.addBindValue(1);
-    ins.addBindValue(videos);
+    ins.addBindValue(text(videos));
     ins.exec();
     // When row 1 is taken the insert fails and there is no new id: the
     // current location becomes 0 with the Videos folder.
