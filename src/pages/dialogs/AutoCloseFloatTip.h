@@ -1,0 +1,40 @@
+#pragma once
+#include <QDialog>
+
+class QTimer;
+namespace Ui { class AutoCloseFloatTip; }
+
+// A dark rounded one-line notice over the main window that closes itself
+// after three seconds. Each message has its own tip: asking again replaces
+// the one on screen and starts the three seconds anew.
+class AutoCloseFloatTip : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit AutoCloseFloatTip(QWidget* parent = nullptr);
+    ~AutoCloseFloatTip() override;
+
+    // "You can select 10 areas at most."
+    static void showAreaLimitTip();
+    // "Please add a video!"
+    static void showAddVideoTip();
+    // "New Features are coming soon..."
+    static void showComingSoonTip();
+
+    // The main window registers itself when it is built; tips centre on it.
+    static void setMainWindow(QWidget* window);
+    // The registered window, else the active or first visible top-level
+    // window; null when there is none.
+    static QWidget* mainWindow();
+
+    void setText(const QString& text);
+    QString text() const;
+    QTimer* closeTimer() const { return m_closeTimer; }
+
+private:
+    enum Kind { AreaLimit, AddVideo, ComingSoon, KindCount };
+    static void showTip(Kind kind, const QString& text);
+
+    Ui::AutoCloseFloatTip* ui;
+    QTimer* m_closeTimer;
+};

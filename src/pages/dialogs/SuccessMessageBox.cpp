@@ -1,0 +1,63 @@
+#include "SuccessMessageBox.h"
+#include "ui_SuccessMessageBox.h"
+
+#include "app/DesktopUtils.h"
+#include "AutoCloseFloatTip.h"
+
+#include <QFrame>
+
+namespace {
+// Minimising and restoring raises the window above other applications.
+void bringMainWindowToFront(QWidget* parent)
+{
+    QWidget* main = parent ? parent->window() : AutoCloseFloatTip::mainWindow();
+    if (!main || !main->isVisible())
+        return;
+    const bool wasMaximized = main->isMaximized();
+    main->showMinimized();
+    // showNormal() alone would drop a maximised window to its normal size.
+    if (wasMaximized)
+        main->showMaximized();
+    else
+        main->showNormal();
+}
+}  // namespace
+
+SuccessMessageBox::SuccessMessageBox(const QString& destPath, QWidget* parent)
+    : BaseDialog(parent, true)
+    , ui(new Ui::SuccessMessageBox)
+    , m_destPath(destPath)
+{
+    setWindowFlags(windowFlags() | Qt::Tool);
+    setTitleVisible(false);
+    setMovable(true);
+    setTitleHeight(44);
+    // The form's own style sheet addresses its root by the form's name.
+    contentFrame()->setObjectName(QStringLiteral("SuccessMessageBox"));
+    ui->setupUi(contentFrame());
+    fitToContent();
+    setRadius(16);
+
+    connect(ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->folderBtn, &QPushButton::clicked, this, &SuccessMessageBox::on_folderBtn_clicked);
+    connect(ui->fileBtn, &QPushButton::clicked, this, &SuccessMessageBox::on_fileBtn_clicked);
+
+    // A job may end while the user works in another application; bring ours
+    // to the front.
+    bringMainWindowToFront(parent);
+}
+
+SuccessMessageBox::~SuccessMessageBox()
+{
+    delete ui;
+}
+
+void SuccessMessageBox::on_folderBtn_clicked()
+{
+    showInFolder(m_destPath);
+}
+
+void SuccessMessageBox::on_fileBtn_clicked()
+{
+    openWithDefaultApp(m_destPath);
+}
