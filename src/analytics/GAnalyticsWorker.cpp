@@ -93,8 +93,10 @@ void GAnalyticsWorker::addItem(QUrlQuery& query, const QString& key, const QStri
 {
     // QUrlQuery would take "%xx" in a value as already encoded and leave "+"
     // alone (a form decoder reads it as a space); pre-encoding avoids both.
+    // A null value would lose its "=" ("vp" instead of "vp=").
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(value));
     query.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(key)),
-                       QString::fromLatin1(QUrl::toPercentEncoding(value)));
+                       encoded.isNull() ? QStringLiteral("") : encoded);
 }
 
 void GAnalyticsWorker::enqueue(const QUrlQuery& query)

@@ -181,6 +181,7 @@ void AnalyticsTest::twoHitsKeepAliveThenClose()
     // length would cut the last item or stall the next request).
     QVERIFY(first.body.contains("cid=%7B2f1c6c8e-9a2b-4c1d-8e7f-0a1b2c3d4e5f%7D"));
     QVERIFY(!first.body.contains('{'));
+    QVERIFY(first.body.contains("&vp=&sr="));
     QCOMPARE(first.header("Content-Length").toInt(), first.body.size());
     QVERIFY(first.body.endsWith("&qt=0"));
 }
