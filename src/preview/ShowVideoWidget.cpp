@@ -1,0 +1,282 @@
+#include "ShowVideoWidget.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QOpenGLContext>
+#include <QOpenGLShader>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLTexture>
+#include <cstring>
+
+#include "common/FunctionTransfer.h"
+
+bool VideoKeepAspectRatio = true;
+
+namespace {
+
+constexpr GLuint kVertexAttr = 3;
+constexpr GLuint kTextureAttr = 4;
+
+const float kFullQuad[8] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
+// Same vertex order as the quad; t = 0 at the top so the first picture row
+// is drawn at the top of the view.
+const float kTextureCoords[8] = {0.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 0.0f};
+
+const char* const kVertexSource =
+    "attribute vec4 vertexIn;\n"
+    "attribute vec2 textureIn;\n"
+    "varying vec2 textureOut;\n"
+    "void main(void)\n"
+    "{\n"
+    "    gl_Position = vertexIn;\n"
+    "    textureOut = textureIn;\n"
+    "}\n";
+
+const char* const kFragmentSource =
+    "#ifdef GL_ES\n"
+    "precision mediump float;\n"
+    "#endif\n"
+    "varying vec2 textureOut;\n"
+    "uniform sampler2D tex_y;\n"
+    "uniform sampler2D tex_u;\n"
+    "uniform sampler2D tex_v;\n"
+    "void main(void)\n"
+    "{\n"
+    "    vec3 yuv;\n"
+    "    yuv.x = texture2D(tex_y, textureOut).r;\n"
+    "    yuv.y = texture2D(tex_u, textureOut).r - 0.5;\n"
+    "    yuv.z = texture2D(tex_v, textureOut).r - 0.5;\n"
+    "    vec3 rgb = mat3(1.0, 1.0, 1.0,\n"
+    "                    0.0, -0.39465, 2.03211,\n"
+    "                    1.13983, -0.58060, 0.0) * yuv;\n"
+    "    gl_FragColor = vec4(rgb, 1.0);\n"
+    "}\n";
+
+} // namespace
+
+ShowVideoWidget::ShowVideoWidget(QWidget* parent)
+    : QOpenGLWidget(parent)
+    , keepAspect(VideoKeepAspectRatio)
+    , self(this)
+{
+    std::memcpy(vertices, kFullQuad, sizeof(vertices));
+}
+
+ShowVideoWidget::~ShowVideoWidget()
+{
+    // QOpenGLWidget destroys the context after this destructor has run; the
+    // slot must not be reached on a half-destroyed object.
+    if (context())
+        disconnect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ShowVideoWidget::releaseGL);
+    releaseGL();
+}
+
+void ShowVideoWidget::presentFrame(std::shared_ptr<VideoFrame> newFrame)
+{
+    const QPointer<ShowVideoWidget> target = self;
+    FunctionTransfer::runInMainThread([target, newFrame]() {
+        if (target)
+            target->receiveFrame(newFrame);
+    });
+}
+
+void ShowVideoWidget::receiveFrame(std::shared_ptr<VideoFrame> newFrame)
+{
+    const int width = newFrame ? newFrame->width : 0;
+    const int height = newFrame ? newFrame->height : 0;
+    if ((videoWidth < 1 || videoHeight < 1 || width != videoWidth || height != videoHeight)
+        && width > 0 && height > 0) {
+        videoWidth = width;
+        videoHeight = height;
+        qDebug() << "ShowVideoWidget::setVideoWidth" << width << height << isHidden();
+        // No GL context is current here; refit at the next paint.
+        verticesStale = true;
+    }
+    recordActivity();
+    frame = std::move(newFrame);
+    update();
+    if (parentWidget())
+        parentWidget()->update();
+}
+
+void ShowVideoWidget::initializeGL()
+{
+    qDebug() << "ShowVideoWidget::initializeGL" << static_cast<const void*>(frame.get());
+    glReady = true;
+    initializeOpenGLFunctions();
+    glEnable(GL_DEPTH_TEST);
+
+    // Re-parenting into another window or closing it replaces the context;
+    // our GL objects have to go with the old one.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ShowVideoWidget::releaseGL,
+            Qt::UniqueConnection);
+
+    vertexShader = new QOpenGLShader(QOpenGLShader::Vertex);
+    vertexShader->compileSourceCode(kVertexSource);
+    fragmentShader = new QOpenGLShader(QOpenGLShader::Fragment);
+    fragmentShader->compileSourceCode(kFragmentSource);
+
+    program = new QOpenGLShaderProgram();
+    program->addShader(vertexShader);
+    program->addShader(fragmentShader);
+    program->bindAttributeLocation("vertexIn", kVertexAttr);
+    program->bindAttributeLocation("textureIn", kTextureAttr);
+    program->link();
+    program->bind();
+    uniformY = program->uniformLocation("tex_y");
+    uniformU = program->uniformLocation("tex_u");
+    uniformV = program->uniformLocation("tex_v");
+
+    std::memcpy(vertices, kFullQuad, sizeof(vertices));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    setAttributePointers();
+
+    textureY = new QOpenGLTexture(QOpenGLTexture::Target2D);
+    textureU = new QOpenGLTexture(QOpenGLTexture::Target2D);
+    textureV = new QOpenGLTexture(QOpenGLTexture::Target2D);
+    textureY->create();
+    textureU->create();
+    textureV->create();
+    idY = textureY->textureId();
+    idU = textureU->textureId();
+    idV = textureV->textureId();
+
+    // A fresh context may not get a resize call (re-parenting does not).
+    verticesStale = true;
+}
+
+void ShowVideoWidget::releaseGL()
+{
+    if (!program && !textureY)
+        return;
+    makeCurrent();
+    delete textureY;
+    delete textureU;
+    delete textureV;
+    textureY = textureU = textureV = nullptr;
+    idY = idU = idV = 0;
+    delete program;
+    program = nullptr;
+    delete vertexShader;
+    delete fragmentShader;
+    vertexShader = fragmentShader = nullptr;
+    uniformY = uniformU = uniformV = -1;
+    doneCurrent();
+    glReady = false;
+}
+
+void ShowVideoWidget::resizeGL(int width, int height)
+{
+    recordActivity();
+    if (height == 0)
+        height = 1;
+    glViewport(0, 0, width, height);
+    updateVertices(width, height);
+}
+
+void ShowVideoWidget::updateVertices(int width, int height)
+{
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    verticesStale = false;
+
+    const int64_t vw = videoWidth;
+    const int64_t vh = videoHeight;
+    if (vw < 1 || vh < 1 || !VideoKeepAspectRatio || width < 1 || height < 1) {
+        std::memcpy(vertices, kFullQuad, sizeof(vertices));
+        offsetX = 0.0f;
+        offsetY = 0.0f;
+    } else {
+        // Integer margins with truncating division, so the bars are whole
+        // pixels of the framebuffer.
+        int64_t marginX = 0;
+        int64_t marginY = (height - vh * width / vw) / 2;
+        if (marginY < 0) {
+            marginX = width - vw * height / vh;
+            marginY = 0;
+        }
+        marginX = marginX / 2;
+        offsetX = static_cast<float>(marginX) / width;
+        offsetY = static_cast<float>(marginY) / height;
+        const float x0 = 2.0f * offsetX - 1.0f;
+        const float y0 = 2.0f * offsetY - 1.0f;
+        const float quad[8] = {x0, y0, -x0, y0, x0, -y0, -x0, -y0};
+        std::memcpy(vertices, quad, sizeof(vertices));
+    }
+    setAttributePointers();
+}
+
+void ShowVideoWidget::setAttributePointers()
+{
+    // Client-side arrays: no buffer object may be bound.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glVertexAttribPointer(kVertexAttr, 2, GL_FLOAT, GL_FALSE, 0, vertices);
+    glVertexAttribPointer(kTextureAttr, 2, GL_FLOAT, GL_FALSE, 0, kTextureCoords);
+    glEnableVertexAttribArray(kVertexAttr);
+    glEnableVertexAttribArray(kTextureAttr);
+}
+
+void ShowVideoWidget::paintGL()
+{
+    recordActivity();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (keepAspect != VideoKeepAspectRatio) {
+        keepAspect = VideoKeepAspectRatio;
+        verticesStale = true;
+    }
+    if (verticesStale) {
+        const QSize size = framebufferSize();
+        updateVertices(size.width(), size.height());
+    }
+
+    // Plane sizes come from the recorded picture size; a frame that does not
+    // match it (zero or negative size) is not drawn rather than read past
+    // its buffer.
+    if (!frame || !frame->buffer || videoWidth < 1 || videoHeight < 1
+        || frame->width != videoWidth || frame->height != videoHeight || !program
+        || !program->isLinked())
+        return;
+
+    program->bind();
+    setAttributePointers();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    const uint8_t* buffer = frame->buffer;
+    const size_t lumaSize = static_cast<size_t>(videoWidth) * videoHeight;
+    const int chromaWidth = videoWidth / 2;
+    const int chromaHeight = videoHeight / 2;
+    uploadPlane(idY, 0, videoWidth, videoHeight, buffer);
+    uploadPlane(idU, 1, chromaWidth, chromaHeight, buffer + lumaSize);
+    uploadPlane(idV, 2, chromaWidth, chromaHeight, buffer + lumaSize * 5 / 4);
+    program->setUniformValue(uniformY, 0);
+    program->setUniformValue(uniformU, 1);
+    program->setUniformValue(uniformV, 2);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    program->release();
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void ShowVideoWidget::uploadPlane(GLuint textureId, int unit, int width, int height,
+                                  const uint8_t* pixels)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, textureId);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+QSize ShowVideoWidget::framebufferSize() const
+{
+    // Matches the size QOpenGLWidget hands to resizeGL.
+    return size() * devicePixelRatioF();
+}
+
+void ShowVideoWidget::recordActivity()
+{
+    lastActivity = QDateTime::currentMSecsSinceEpoch();
+}
