@@ -1,6 +1,7 @@
 #include "DesktopUtils.h"
 
 #include "platform/FileManager.h"
+#include "platform/SystemProxy.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -10,8 +11,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QNetworkProxyFactory>
-#include <QNetworkProxyQuery>
 #include <QUrl>
 
 bool folderExists(const QString& path) { return QDir().exists(path); }
@@ -115,7 +114,5 @@ bool pickProxy(const QList<QNetworkProxy>& proxies, QString& address, QString& c
 
 bool querySystemProxy(QString& address, QString& credentials)
 {
-    const QNetworkProxyQuery query(QUrl("http://www.example.com/"),
-                                   QNetworkProxyQuery::UrlRequest);
-    return pickProxy(QNetworkProxyFactory::systemProxyForQuery(query), address, credentials);
+    return pickProxy(SystemProxy::forUrl(QUrl("http://www.example.com/")), address, credentials);
 }
