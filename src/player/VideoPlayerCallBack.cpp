@@ -1,0 +1,3 @@
+#include "VideoPlayerCallBack.h"
+
+VideoPlayerCallBack::~VideoPlayerCallBack() = default;
