@@ -1,0 +1,109 @@
+// Wall time of the removal job against the same ffmpeg command run directly,
+// alternating so load changes on the machine hit all runs alike. The job
+// lowers ffmpeg's priority on purpose, which only costs time when other work
+// competes for the cores; so the direct command runs twice, at the job's nice
+// 10 (the job's own cost: event loop, progress parsing) and at normal
+// priority (what the user sees on a busy machine). Prints median ratios.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "TestHome.h"
+#include "TestMedia.h"
+#include "jobs/RemoveProcess.h"
+
+static void quiet(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
+static double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+int main(int argc, char** argv)
+{
+    TestHome home;
+    QCoreApplication app(argc, argv);
+    // The job logs every chunk of ffmpeg's output; keep the console readable.
+    qInstallMessageHandler(quiet);
+
+    const QString clip = TestMedia::clipWithLogo("bench-removal-1280x720-2s.mp4", 1280, 720, 2.0,
+                                                 100, 60, 200, 90);
+    if (clip.isEmpty()) {
+        std::fprintf(stderr, "could not make the test clip\n");
+        return 1;
+    }
+    QTemporaryDir out;
+    const QString dest = out.path() + "/out.mp4";
+    const QVector<QRect> rects{QRect(96, 56, 208, 98), QRect(900, 500, 120, 80)};
+    const QStringList args = RemoveProcess::buildArguments(clip, dest, rects);
+
+    const int rounds = 5;
+    std::vector<double> jobMs, niceMs, directMs, niceRatios, ratios;
+    // One direct run of the command; `nice` runs it at the job's priority.
+    auto runDirect = [&](bool lowered) -> double {
+        QFile::remove(dest);
+        QProcess direct;
+        QElapsedTimer t;
+        t.start();
+        if (lowered)
+            direct.start(QStringLiteral("nice"), QStringList{"-n", "10", "ffmpeg"} + args);
+        else
+            direct.start(QStringLiteral("ffmpeg"), args);
+        if (!direct.waitForFinished(300000) || direct.exitCode() != 0)
+            return -1;
+        return t.nsecsElapsed() / 1e6;
+    };
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+
+        QFile::remove(dest);
+        int exitCode = -1;
+        QEventLoop loop;
+        t.start();
+        auto* job = new RemoveProcess(dest, clip, rects, out.path() + "/temp1", out.path() + "/temp2");
+        QObject::connect(job, &RemoveProcess::sFinish, &loop, [&](int code, bool, QString) {
+            exitCode = code;
+            loop.quit();
+        });
+        loop.exec();
+        const double j = t.nsecsElapsed() / 1e6;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (exitCode != 0) {
+            std::fprintf(stderr, "job failed with %d\n", exitCode);
+            return 1;
+        }
+
+        const double n = runDirect(true);
+        const double d = runDirect(false);
+        if (n < 0 || d < 0) {
+            std::fprintf(stderr, "direct ffmpeg failed\n");
+            return 1;
+        }
+
+        jobMs.push_back(j);
+        niceMs.push_back(n);
+        directMs.push_back(d);
+        niceRatios.push_back(j / n);
+        ratios.push_back(j / d);
+        std::printf("round %d: job %.0f ms, direct at nice 10 %.0f ms, direct %.0f ms\n", i + 1, j, n, d);
+        std::fflush(stdout);
+    }
+    std::printf("removal job, 1280x720 2 s clip, %d rounds: median job %.0f ms, "
+                "direct at nice 10 %.0f ms, direct %.0f ms\n",
+                rounds, median(jobMs), median(niceMs), median(directMs));
+    std::printf("median ratio job/direct, same priority: %.3f (target <= 1.03)\n", median(niceRatios));
+    std::printf("median ratio job/direct, direct at normal priority: %.3f "
+                "(above 1 only when other work competes for the cores)\n", median(ratios));
+    return 0;
+}
