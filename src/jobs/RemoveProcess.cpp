@@ -124,6 +124,9 @@ void RemoveProcess::finish(int exitCode, const QString& statusName)
 
 void RemoveProcess::on_cancelProcess()
 {
+    // A click that races the end must not take away a finished result.
+    if (bFinished)
+        return;
     Config::instance()->isRemoving = false;
     bCancelled = true;
     QFile::remove(destPath);

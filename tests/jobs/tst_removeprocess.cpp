@@ -130,6 +130,11 @@ private slots:
         Run run;
         watch(run, new RemoveProcess(dest, m_clip, {kRemove}, srcLock, dstLock));
         QVERIFY(run.job->bValid);
+        // A cancel arriving after the end was reported (the job still exists
+        // until its deferred deletion) must leave the result alone.
+        connect(run.job, &RemoveProcess::sFinish, run.job, [&run] {
+            QMetaObject::invokeMethod(run.job, "on_cancelProcess");
+        });
         QVERIFY(Config::instance()->isRemoving);
         QVERIFY(QFile::exists(srcLock));
         QVERIFY(QFile::exists(dstLock));
