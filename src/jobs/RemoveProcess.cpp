@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "FfmpegProgress.h"
+#include "analytics/GAnalytics.h"
 #include "app/Config.h"
 #include "platform/ProcessPriority.h"
 
@@ -36,7 +37,7 @@ RemoveProcess::RemoveProcess(QString destPath, QString sourcePath, QVector<QRect
     Config::instance()->isRemoving = true;
     process.start(QStringLiteral("ffmpeg"), args, QIODevice::ReadWrite);
 
-    // Analytics: the start-of-removal event belongs here.
+    GAnalytics::instance()->sendEvent("General", "M_remove_video");
 }
 
 RemoveProcess::~RemoveProcess()
@@ -116,7 +117,7 @@ void RemoveProcess::finish(int exitCode, const QString& statusName)
     if (exitCode != 0) {
         QFile::remove(destPath);
     } else {
-        // Analytics: the export-finished event belongs here.
+        GAnalytics::instance()->sendEvent("General", "G_export_files");
     }
     emit sFinish(exitCode, bCancelled, destPath);
     deleteLater();
