@@ -1,6 +1,7 @@
 #include "AppInfo.h"
 #include "DesktopUtils.h"
 #include "SingleInstance.h"
+#include "analytics/AnalyticsStartup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -54,6 +55,9 @@ int main(int argc, char** argv)
 
     installStyleSheet(*app);
     installFonts();
+
+    // The client id kept across starts, then the client configured and on.
+    AnalyticsStartup::run();
 
     // Stands in for the main window until it exists.
     auto* window = new QWidget;
