@@ -121,7 +121,7 @@ VideoPlayer::VideoPlayer()
       seekRequested(false), seekTarget(0), seekTargetSec(0), seekFlagAudio(0), seekFlagVideo(0),
       mHoldAfterSeek(false), mReadEnded(false), mFinished(false), mDecodeDone(false),
       mAudioOff(false), mOpened(false), mPacing(true), mHasVideo(false), mHasAudio(false),
-      mClockBase(0), mPausedAt(0), mAudioClockSec(0), mVideoClockSec(0), mDurationUs(0),
+      mClockBase(0), mPausedAt(0), mSeekSerial(0), mAudioClockSec(0), mVideoClockSec(0), mDurationUs(0),
       videoStream(nullptr), audioStream(nullptr), videoStreamIndex(-1), audioStreamIndex(-1),
       formatContext(nullptr), videoCodecContext(nullptr), videoCodec(nullptr),
       audioCodecContext(nullptr), audioCodec(nullptr),
@@ -566,6 +566,7 @@ void VideoPlayer::doSeek()
         const int64_t now = nowMicroseconds();
         mClockBase = now - target;
         mPausedAt = now;
+        ++mSeekSerial;
     }
     seekTargetSec = double(target) / 1000000.0;
     seekFlagAudio = 1;
@@ -721,8 +722,10 @@ void VideoPlayer::handleDecodedFrame(AVFrame* frame, PictureState& pic)
         }
     }
 
+    // A picture decoded before a seek is stale once the seek is done.
+    const int serial = mSeekSerial;
     waitUntilDue();
-    if (mIsQuit) {
+    if (mIsQuit || serial != mSeekSerial) {
         av_frame_unref(frame);
         return;
     }
@@ -792,7 +795,14 @@ void VideoPlayer::handleDecodedFrame(AVFrame* frame, PictureState& pic)
 
 void VideoPlayer::waitUntilDue()
 {
-    while (!mIsQuit && mPacing) {
+    const int serial = mSeekSerial;
+    while (!mIsQuit && mPacing && serial == mSeekSerial) {
+        // A pause holds the picture back until playback resumes.
+        if (mIsPause) {
+            mStallSince = nowMicroseconds();
+            sleepMs(10);
+            continue;
+        }
         const int64_t now = nowMicroseconds();
         double reference;
         if (!audioStream || mAudioOff) {

@@ -130,6 +130,7 @@ private:
 
     std::atomic<int64_t> mClockBase;       // play thread (start, seek), owner's thread (play)
     std::atomic<int64_t> mPausedAt;        // owner's thread (pause), play thread (seek)
+    std::atomic<int> mSeekSerial;          // play thread counts completed seeks; decode thread reads
     std::atomic<double> mAudioClockSec;    // audio thread, or decode thread on the wall clock
     std::atomic<double> mVideoClockSec;    // decode thread; play thread resets on seek
     std::atomic<int64_t> mDurationUs;      // play thread; read by durationMicroseconds()
