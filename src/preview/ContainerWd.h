@@ -1,0 +1,64 @@
+#pragma once
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include "jobs/OverlayItem.h"
+
+class TContainer;
+
+// Transparent layer over the video picture that owns the watermark boxes of
+// the current video: removal areas drawn with the mouse or added by default,
+// text and image boxes, and a file dropped on the preview.
+class ContainerWd : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxAreas = 10;
+
+    explicit ContainerWd(QWidget* parent = nullptr);
+
+    void setVideoSize(int width, int height);
+    QSize getVideoSize() const { return videoSize; }
+    void setDrawEnabled(bool enabled);
+    void addRemoveWidget();
+    void addTextWidget();
+    void addImageWidget(QString fileName);
+    void clearWidgets();
+    int widgetCount() const;
+    // Removal rectangles in video pixels, in box order.
+    QVector<QRect> getRects() const;
+    // Overlay items in box order (later items are blended over earlier ones).
+    QVector<OverlayItem> getItems() const;
+    QVector<TContainer*> widgets() const { return boxes; }
+
+signals:
+    void sWidgetCount(int count);
+    void sOpenFile(QString fileName);
+
+public slots:
+    void onDeleteTContainer(TContainer* tcontainer);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void addBox(TContainer* box);
+
+    int idCounter = 0;
+    QVector<TContainer*> boxes;
+    QSize videoSize{0, 0};
+    QPoint dragStart;
+    QPoint dragEnd;
+    bool bDragging = false;
+    bool bDrawEnabled = true;
+};
