@@ -27,6 +27,8 @@ public:
 
     // Any thread. Hands the frame to the GUI thread without waiting; frames
     // are not queued, so a busy GUI thread only ever shows the newest one.
+    // Frames still in transit when the view is deleted are dropped; the
+    // caller's thread must have stopped calling before the view is deleted.
     void presentFrame(std::shared_ptr<VideoFrame> newFrame);
 
 protected:

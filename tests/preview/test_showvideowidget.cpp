@@ -341,23 +341,23 @@ private slots:
         checkPicture(view->grabFramebuffer(), QRect(0, 37, 400, 226), Qt::blue);
         QCOMPARE(view->initCount, 1);
 
+        // Same size in the new window: no resize reaches the view, the new
+        // context alone has to bring the fit back.
         auto* second = new QWidget();
-        second->resize(400, 600);
+        second->resize(400, 300);
         second->show();
         QVERIFY(QTest::qWaitForWindowExposed(second));
         view->setParent(second);
-        view->setGeometry(0, 0, 400, 600);
         view->show();
         QCoreApplication::processEvents();
-        checkPicture(view->grabFramebuffer(), QRect(0, 187, 400, 226), Qt::blue);
+        checkPicture(view->grabFramebuffer(), QRect(0, 37, 400, 226), Qt::blue);
         QCOMPARE(view->initCount, 2);
 
         first->close();
         delete first;
 
-        // On its own as a window, closed and shown again.
+        // On its own as a window, closed and shown again, then resized.
         view->setParent(nullptr);
-        view->resize(400, 300);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
         checkPicture(view->grabFramebuffer(), QRect(0, 37, 400, 226), Qt::blue);
@@ -365,7 +365,9 @@ private slots:
         QCoreApplication::processEvents();
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
-        checkPicture(view->grabFramebuffer(), QRect(0, 37, 400, 226), Qt::blue);
+        view->resize(400, 600);
+        QTRY_COMPARE(view->size(), QSize(400, 600));
+        checkPicture(view->grabFramebuffer(), QRect(0, 187, 400, 226), Qt::blue);
 
         // Deleting the window deletes the view with a live context.
         view->setParent(second);
