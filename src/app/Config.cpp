@@ -65,7 +65,9 @@ QString Config::analyticsEndpoint()
 QString Config::analyticsTrackingId()
 {
     const QString v = db->getValue("ga_tracking_id");
-    return v.isEmpty() ? QStringLiteral("UA-216450912-1") : v;
+    // Property suffix 0 names no real property: a build reports nowhere until
+    // the maker's id is stored under "ga_tracking_id".
+    return v.isEmpty() ? QStringLiteral("UA-000000-0") : v;
 }
 
 void Config::readConfigKey(QString key)
