@@ -1,0 +1,101 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "pages/OutputNaming.h"
+
+class TestOutputNaming : public QObject
+{
+    Q_OBJECT
+private slots:
+    void videoExtensions_data();
+    void videoExtensions();
+    void destPath_data();
+    void destPath();
+    void outputFolder_data();
+    void outputFolder();
+    void lockPath();
+};
+
+void TestOutputNaming::videoExtensions_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("video");
+    QTest::newRow("mp4") << "/v/clip.mp4" << true;
+    QTest::newRow("upper-case mkv") << "/v/MOVIE.MKV" << true;
+    QTest::newRow("rmvb") << "/v/a.rmvb" << true;
+    QTest::newRow("3gp") << "/v/a.3gp" << true;
+    QTest::newRow("webm") << "/v/a.WebM" << true;
+    QTest::newRow("text") << "/v/notes.txt" << false;
+    QTest::newRow("video name, text file") << "/v/clip.mp4.txt" << false;
+    QTest::newRow("extension without dot") << "/v/mp4" << false;
+    QTest::newRow("image") << "/v/logo.png" << false;
+}
+
+void TestOutputNaming::videoExtensions()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, video);
+    QCOMPARE(OutputNaming::isVideoFile(path), video);
+}
+
+void TestOutputNaming::destPath_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free name") << QStringList() << "clip.mp4" << "clip.mp4";
+    QTest::newRow("source beside itself") << QStringList{"clip.mp4"} << "clip.mp4" << "clip(1).mp4";
+    QTest::newRow("first counter taken") << QStringList{"clip.mp4", "clip(1).mp4"} << "clip.mp4"
+                                         << "clip(2).mp4";
+    QTest::newRow("name up to first dot") << QStringList{"my.holiday.mov"} << "my.holiday.mov"
+                                          << "my.mp4";
+    QTest::newRow("other format becomes mp4") << QStringList{"clip.mkv"} << "clip.mkv"
+                                              << "clip.mp4";
+    QTest::newRow("gap is not filled") << QStringList{"clip.mp4", "clip(2).mp4"} << "clip.mp4"
+                                       << "clip(1).mp4";
+}
+
+void TestOutputNaming::destPath()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    for (const QString& name : existing) {
+        QFile f(dir.path() + "/" + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString src = dir.path() + "/" + source;
+    QCOMPARE(OutputNaming::destPath(dir.path(), src), dir.path() + "/" + expected);
+}
+
+void TestOutputNaming::outputFolder_data()
+{
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QString>("customFolder");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("source folder") << false << "/d/out/" << "/v/sub/clip.mp4" << "/v/sub";
+    QTest::newRow("custom with slash") << true << "/d/out/" << "/v/clip.mp4" << "/d/out";
+    QTest::newRow("custom without slash") << true << "/home/u/Videos" << "/v/clip.mp4"
+                                          << "/home/u/Videos";
+}
+
+void TestOutputNaming::outputFolder()
+{
+    QFETCH(bool, custom);
+    QFETCH(QString, customFolder);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    QCOMPARE(OutputNaming::outputFolder(custom, customFolder, source), expected);
+}
+
+void TestOutputNaming::lockPath()
+{
+    QCOMPARE(OutputNaming::lockPath("/d/out", 1700000000123), QString("/d/out/temp1700000000123"));
+}
+
+QTEST_GUILESS_MAIN(TestOutputNaming)
+#include "tst_output_naming.moc"
