@@ -293,6 +293,9 @@ void VideoPlayer::playThread(uint64_t generation, const std::string& path)
     // A newer start (or the destructor) has taken over; it opens instead.
     if (generation == mGeneration && openVideoFile(path))
         readVideoFile(generation);
+    // SDL keeps per-thread state (its error text) for threads it did not
+    // create; this thread is about to end.
+    SDL_TLSCleanup();
     mFinished = true;
 }
 
