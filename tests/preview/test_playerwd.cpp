@@ -1,0 +1,516 @@
+// The player panel with the real engine on generated clips: time text, the
+// seek buttons and slider, the end of the file, opening and dropping files,
+// the overlay layer over the picture, and the panel's lifetime against the
+// engine's threads.
+#include <QApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QMutex>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QThread>
+#include <QtTest>
+#include <thread>
+
+#include "TestHome.h"
+#include "TestMedia.h"
+#include "analytics/GAnalytics.h"
+#include "common/FunctionTransfer.h"
+#include "player/VideoPlayer.h"
+#include "preview/ContainerWd.h"
+#include "preview/PlayerWd.h"
+#include "preview/ShowVideoWidget.h"
+#include "preview/TContainer.h"
+
+namespace {
+
+const int kWait = 20000;
+
+// Qt debug lines of the panel (and the analytics client), kept for checks.
+QMutex gLogLock;
+QStringList gLog;
+
+void recordMessage(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    {
+        QMutexLocker lock(&gLogLock);
+        gLog << msg;
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
+int logCount(const QString& needle)
+{
+    QMutexLocker lock(&gLogLock);
+    int n = 0;
+    for (const QString& line : qAsConst(gLog))
+        if (line.contains(needle))
+            ++n;
+    return n;
+}
+
+void clearLog()
+{
+    QMutexLocker lock(&gLogLock);
+    gLog.clear();
+}
+
+// The luma of every picture is 16 + 3 x its whole second, so the shown
+// picture tells its time; a tone makes the sound clock drive the position.
+QString clip65()
+{
+    return TestMedia::make("panel-65s.mp4", {
+        "-f", "lavfi", "-i",
+        "color=c=black:s=160x90:r=10:d=65,format=yuv420p,geq=lum='16+3*floor(T)':cb=128:cr=128",
+        "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=65",
+        "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-g", "10", "-pix_fmt", "yuv420p",
+        "-c:a", "aac", "-ac", "2", "-shortest"});
+}
+
+QString clipHours()
+{
+    return TestMedia::make("panel-3725s.mp4", {
+        "-f", "lavfi", "-i", "color=c=blue:s=64x36:r=1:d=3725",
+        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+}
+
+QString clipMkv()
+{
+    return TestMedia::make("clip.MKV", {
+        "-f", "lavfi", "-i", "testsrc2=s=128x72:r=10:d=4",
+        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+}
+
+bool tipShown(const QString& text)
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label && label->isVisible() && label->text() == text)
+            return true;
+    }
+    return false;
+}
+
+void drop(QWidget* target, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    // A drop goes to the widget that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent e(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+// Mean luma of the middle of the view as it is drawn.
+int shownLuma(PlayerWd* panel)
+{
+    auto* view = panel->findChild<ShowVideoWidget*>("videoPlayerWd");
+    const QImage img = view->grabFramebuffer();
+    if (img.isNull())
+        return -1;
+    const QPoint c = img.rect().center();
+    long sum = 0;
+    int n = 0;
+    for (int y = c.y() - 5; y <= c.y() + 5; ++y)
+        for (int x = c.x() - 5; x <= c.x() + 5; ++x) {
+            sum += qGreen(img.pixel(x, y));
+            ++n;
+        }
+    return int(sum / n);
+}
+
+} // namespace
+
+class TestPlayerWd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void timeText_data();
+    void timeText();
+    void seekTargets_data();
+    void seekTargets();
+    void videoExtensions_data();
+    void videoExtensions();
+
+    void formAndLayer();
+    void openShowsTotal_data();
+    void openShowsTotal();
+    void timerShowsPosition();
+    void backAndForwardAndEnd();
+    void sliderWhilePausedStaysPaused();
+    void secondFileClearsBoxes();
+    void droppedFiles();
+    void unreadableFileOnlyLogs();
+    void callablesNeverReachDestroyedPanel();
+    void destroyWhilePlaying();
+
+private:
+    PlayerWd* newPanel();
+    QLabel* label() { return panel->findChild<QLabel*>("durationLabel"); }
+    QSlider* slider() { return panel->findChild<QSlider*>("playSlider"); }
+    QPushButton* button(const char* name) { return panel->findChild<QPushButton*>(name); }
+    bool waitState(int state) { return QTest::qWaitFor([&] { return panel->state() == state; }, kWait); }
+
+    PlayerWd* panel = nullptr;
+};
+
+void TestPlayerWd::initTestCase()
+{
+    FunctionTransfer::init(QThread::currentThreadId());
+    VideoPlayer::initLibraries();
+    qInstallMessageHandler(recordMessage);
+    QVERIFY(!clip65().isEmpty());
+    QVERIFY(!clipHours().isEmpty());
+    QVERIFY(!clipMkv().isEmpty());
+    // Analytics posts to a closed local port; the queued hit is logged.
+    GAnalytics* ga = GAnalytics::instance();
+    ga->setEndpoint(QUrl("http://127.0.0.1:9/collect"));
+    ga->setLogLevel(0);
+    ga->setSendInterval(20);
+    ga->setIsSending(true);
+}
+
+PlayerWd* TestPlayerWd::newPanel()
+{
+    auto* p = new PlayerWd;
+    p->resize(830, 544);
+    p->show();
+    return p;
+}
+
+void TestPlayerWd::init()
+{
+    clearLog();
+    panel = newPanel();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+}
+
+void TestPlayerWd::cleanup()
+{
+    delete panel;
+    panel = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("AutoCloseFloatTip"))
+            w->close();
+    QCoreApplication::processEvents();
+}
+
+void TestPlayerWd::timeText_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << qint64(0) << "00:00";
+    QTest::newRow("7") << qint64(7) << "00:07";
+    QTest::newRow("65") << qint64(65) << "01:05";
+    QTest::newRow("59:59") << qint64(3599) << "59:59";
+    QTest::newRow("one hour") << qint64(3600) << "01:00:00";
+    QTest::newRow("3725") << qint64(3725) << "01:02:05";
+    QTest::newRow("ten hours keep two digits") << qint64(36000 + 61) << "10:01:01";
+}
+
+void TestPlayerWd::timeText()
+{
+    QFETCH(qint64, seconds);
+    QTEST(PlayerWd::timeText(seconds), "text");
+}
+
+void TestPlayerWd::seekTargets_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<qint64>("duration");
+    QTest::addColumn<qint64>("target");
+    QTest::newRow("back at 3.2 s") << false << 3.2 << qint64(65000000) << qint64(0);
+    QTest::newRow("back at 10.5 s") << false << 10.5 << qint64(65000000) << qint64(5500000);
+    QTest::newRow("back at exactly 5 s") << false << 5.0 << qint64(65000000) << qint64(0);
+    QTest::newRow("forward at 10 s") << true << 10.0 << qint64(65000000) << qint64(15000000);
+    QTest::newRow("forward within 5 s of the end") << true << 62.3 << qint64(65000000)
+                                                   << qint64(65000000);
+}
+
+void TestPlayerWd::seekTargets()
+{
+    QFETCH(bool, forward);
+    QFETCH(double, current);
+    QFETCH(qint64, duration);
+    QTEST(qint64(forward ? PlayerWd::forwardTarget(current, duration)
+                         : PlayerWd::backwardTarget(current)),
+          "target");
+}
+
+void TestPlayerWd::videoExtensions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("video");
+    for (const char* ext : {"mp4", "mov", "avi", "webm", "3gp", "flv", "rmvb", "mkv"})
+        QTest::newRow(ext) << QString("/v/a.%1").arg(ext) << true;
+    QTest::newRow("upper case") << "/v/clip.MKV" << true;
+    QTest::newRow("text") << "/v/notes.txt" << false;
+    QTest::newRow("no dot") << "/v/mp4" << false;
+    QTest::newRow("video name, other type") << "/v/a.mp4.txt" << false;
+    QTest::newRow("image") << "/v/a.png" << false;
+}
+
+void TestPlayerWd::videoExtensions()
+{
+    QFETCH(QString, name);
+    QTEST(PlayerWd::isVideoFile(name), "video");
+}
+
+void TestPlayerWd::formAndLayer()
+{
+    QCOMPARE(panel->objectName(), QString("PlayerWd"));
+    QVERIFY(button("playPauseBtn")->isChecked());
+    QVERIFY(button("playPauseBtn")->isCheckable());
+    QCOMPARE(button("fbBtn")->size(), QSize(32, 32));
+    QCOMPARE(label()->text(), QString());
+    // The play button gets the keyboard focus half a second after creation.
+    panel->activateWindow();
+    QTRY_VERIFY(button("playPauseBtn")->hasFocus());
+
+    auto* view = panel->findChild<ShowVideoWidget*>("videoPlayerWd");
+    ContainerWd* layer = panel->container();
+    auto overView = [&] {
+        return layer->geometry() == QRect(view->mapTo(panel, QPoint(0, 0)), view->size());
+    };
+    QVERIFY(overView());
+    QVERIFY(layer->isVisible());
+    // Above the picture: a point in the middle of the view hits the layer.
+    QCOMPARE(panel->childAt(view->mapTo(panel, view->rect().center())), layer);
+    panel->resize(1100, 700);
+    QTRY_VERIFY(overView());
+    QVERIFY(view->width() > 1000);
+
+    QSignalSpy count(panel, &PlayerWd::sWidgetCount);
+    panel->addTextWidget();
+    QCOMPARE(count.count(), 1);
+    QCOMPARE(panel->widgetCount(), 1);
+}
+
+void TestPlayerWd::openShowsTotal_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("65 s") << clip65() << "00:00/01:05" << 65 << QSize(160, 90);
+    QTest::newRow("3725 s") << clipHours() << "00:00:00/01:02:05" << 3725 << QSize(64, 36);
+}
+
+void TestPlayerWd::openShowsTotal()
+{
+    QFETCH(QString, path);
+    QSignalSpy played(panel, &PlayerWd::sPlayFile);
+    panel->openFile(path);
+    QCOMPARE(played.count(), 1);
+    QCOMPARE(played.at(0).at(0).toString(), path);
+    QCOMPARE(panel->currentFile(), path);
+    QFETCH(QString, text);
+    QTRY_COMPARE_WITH_TIMEOUT(label()->text(), text, kWait);
+    QTEST(slider()->maximum(), "maximum");
+    QCOMPARE(slider()->pageStep(), 0);
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+    QVERIFY(button("playPauseBtn")->isChecked());
+    // Frames reach the view and give the layer the video size.
+    QTRY_VERIFY_WITH_TIMEOUT(panel->container()->getVideoSize().width() > 0, kWait);
+    QTEST(panel->container()->getVideoSize(), "size");
+    // The import is reported once.
+    QTRY_VERIFY_WITH_TIMEOUT(logCount("ea=G_import_files") >= 1, kWait);
+    QVERIFY(logCount("ec=General") >= 1);
+}
+
+void TestPlayerWd::timerShowsPosition()
+{
+    panel->openFile(clip65());
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+    panel->pause();
+    QVERIFY(waitState(VideoPlayerCallBack::Pause));
+    panel->on_playSlider_sliderMoved(7);
+    // Paused at seven seconds: the picture of second 7 is shown.
+    QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * 7) / 2, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(int(panel->player()->currentPositionSeconds()) == 7, kWait);
+    panel->onTimerTimeOut();
+    QCOMPARE(label()->text(), QString("00:07/01:05"));
+    QCOMPARE(slider()->value(), 7);
+}
+
+void TestPlayerWd::backAndForwardAndEnd()
+{
+    VideoPlayer* player = panel->player();
+    panel->openFile(clip65());
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+    panel->on_playSlider_sliderMoved(3);
+    QTRY_VERIFY_WITH_TIMEOUT(player->currentPositionSeconds() >= 3.2, kWait);
+    QTest::mouseClick(button("fbBtn"), Qt::LeftButton);
+    // Back to the start, and still playing.
+    QTRY_VERIFY_WITH_TIMEOUT(player->currentPositionSeconds() < 1.0, kWait);
+    QVERIFY(!player->mIsPause);
+    QCOMPARE(panel->state(), int(VideoPlayerCallBack::Playing));
+
+    panel->on_playSlider_sliderMoved(62);
+    QTRY_VERIFY_WITH_TIMEOUT(player->currentPositionSeconds() >= 62.0, kWait);
+    QVERIFY(player->currentPositionSeconds() < 63.5);
+    // Forward within five seconds of the end goes to the end: the file stops.
+    QTest::mouseClick(button("ffBtn"), Qt::LeftButton);
+    QVERIFY(waitState(VideoPlayerCallBack::Stop));
+    QCOMPARE(label()->text(), QString("01:05/01:05"));
+    QCOMPARE(slider()->value(), 65);
+    QVERIFY(!button("playPauseBtn")->isChecked());
+
+    // Play after the end starts again from the beginning.
+    QTest::mouseClick(button("playPauseBtn"), Qt::LeftButton);
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+    QVERIFY(button("playPauseBtn")->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(shownLuma(panel) >= 0 && shownLuma(panel) < 16 + 3 * 3, kWait);
+    QVERIFY(player->currentPositionSeconds() < 3.0);
+}
+
+void TestPlayerWd::sliderWhilePausedStaysPaused()
+{
+    VideoPlayer* player = panel->player();
+    panel->openFile(clip65());
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+    QTest::mouseClick(button("playPauseBtn"), Qt::LeftButton);
+    QVERIFY(waitState(VideoPlayerCallBack::Pause));
+    QVERIFY(!button("playPauseBtn")->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(shownLuma(panel) >= 0 && shownLuma(panel) < 16 + 3 * 4, kWait);
+
+    clearLog();
+    panel->on_playSlider_sliderMoved(40);
+    QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * 40) / 2, kWait);
+    QTest::qWait(300);
+    QVERIFY(player->mIsPause);
+    QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
+    QCOMPARE(logCount("Playing"), 0);
+    QCOMPARE(shownLuma(panel) / 2, (16 + 3 * 40) / 2);
+
+    // The back button while paused also stays paused.
+    // A second move right behind the first (the engine may be busy showing
+    // the first picture) still leaves it paused, at the second place.
+    clearLog();
+    panel->on_playSlider_sliderMoved(20);
+    QTest::qWait(15);
+    panel->on_playSlider_sliderMoved(50);
+    QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * 50) / 2, kWait);
+    QTest::qWait(300);
+    QVERIFY(player->mIsPause);
+    QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
+    QCOMPARE(logCount("Playing"), 0);
+
+    // The position may have moved on a little while the sound refilled.
+    const int64_t target = PlayerWd::backwardTarget(player->currentPositionSeconds());
+    QTest::mouseClick(button("fbBtn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * int(target / 1000000)) / 2, kWait);
+    QVERIFY(player->mIsPause);
+    QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
+}
+
+void TestPlayerWd::secondFileClearsBoxes()
+{
+    panel->openFile(clip65());
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->container()->getVideoSize().isEmpty(), kWait);
+    panel->addRemoveWidget();
+    panel->addTextWidget();
+    QCOMPARE(panel->widgetCount(), 2);
+
+    QSignalSpy played(panel, &PlayerWd::sPlayFile);
+    QSignalSpy count(panel, &PlayerWd::sWidgetCount);
+    panel->openFile(clipMkv());
+    QCOMPARE(panel->widgetCount(), 0);
+    QCOMPARE(count.count(), 1);
+    QCOMPARE(count.at(0).at(0).toInt(), 0);
+    QCOMPARE(played.count(), 1);
+    QCOMPARE(played.at(0).at(0).toString(), clipMkv());
+    QTRY_COMPARE_WITH_TIMEOUT(label()->text(), QString("00:00/00:04"), kWait);
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+    QTRY_COMPARE_WITH_TIMEOUT(panel->container()->getVideoSize(), QSize(128, 72), kWait);
+}
+
+void TestPlayerWd::droppedFiles()
+{
+    QSignalSpy played(panel, &PlayerWd::sPlayFile);
+    const QString notes = QDir(TestMedia::mediaDir()).filePath("notes.txt");
+    drop(panel->container(), notes);
+    QCOMPARE(played.count(), 0);
+    QTRY_VERIFY(tipShown("Please add a video!"));
+    QCOMPARE(panel->currentFile(), QString());
+
+    panel->addTextWidget();
+    drop(panel->container(), clipMkv());
+    QCOMPARE(played.count(), 1);
+    QCOMPARE(played.at(0).at(0).toString(), clipMkv());
+    QCOMPARE(panel->currentFile(), clipMkv());
+    QCOMPARE(panel->widgetCount(), 0);
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+}
+
+void TestPlayerWd::unreadableFileOnlyLogs()
+{
+    const QString missing = QDir(TestMedia::mediaDir()).filePath("no-such-clip.mp4");
+    panel->openFile(missing);
+    QTRY_VERIFY_WITH_TIMEOUT(logCount("open file failed 0") == 1, kWait);
+    QTest::qWait(200);
+    QCOMPARE(panel->state(), int(VideoPlayerCallBack::Stop));
+    QCOMPARE(label()->text(), QString());
+}
+
+void TestPlayerWd::callablesNeverReachDestroyedPanel()
+{
+    // An engine-thread call whose work is still queued when the panel goes.
+    std::thread([p = panel] { p->onOpenVideoFileFailed(7); }).join();
+    delete panel;
+    panel = nullptr;
+    QCoreApplication::processEvents();
+    QCOMPARE(logCount("open file failed 7"), 0);
+
+    // The same call reaches a living panel.
+    panel = newPanel();
+    std::thread([p = panel] { p->onOpenVideoFileFailed(8); }).join();
+    QCoreApplication::processEvents();
+    QCOMPARE(logCount("open file failed 8"), 1);
+
+    // Frames and sizes queued before the deletion are dropped as well.
+    auto frame = std::make_shared<VideoFrame>();
+    frame->allocatePlanes(64, 36);
+    std::thread([p = panel, frame] {
+        for (int i = 0; i < 20; ++i) {
+            p->onVideoFrame(frame);
+            p->onTotalTimeChanged(int64_t(9000000));
+            p->onPlayerStateChanged(VideoPlayerCallBack::Playing, true, false);
+        }
+    }).join();
+    delete panel;
+    panel = nullptr;
+    QCoreApplication::processEvents();
+    QCOMPARE(logCount("PlayerWd::onPlayerStateChanged"), 0);
+}
+
+void TestPlayerWd::destroyWhilePlaying()
+{
+    panel->openFile(clip65());
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->container()->getVideoSize().isEmpty(), kWait);
+    QTest::qWait(300);
+    delete panel;
+    panel = nullptr;
+    clearLog();
+    // Nothing of the engine is left to call in: no notification arrives.
+    QTest::qWait(800);
+    QCOMPARE(logCount("PlayerWd::onPlayerStateChanged"), 0);
+
+    // A new panel plays again at once.
+    panel = newPanel();
+    panel->openFile(clipMkv());
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+}
+
+PLUMORA_TEST_MAIN_WITH_HOME(TestPlayerWd, QApplication)
+#include "test_playerwd.moc"
