@@ -1,0 +1,67 @@
+#include "RemoveVideoMarkPage.h"
+#include "ui_RemoveVideoMarkPage.h"
+
+#include <QFileInfo>
+
+RemoveVideoMarkPage::RemoveVideoMarkPage(QWidget* parent)
+    : QFrame(parent), ui(new Ui::RemoveVideoMarkPage)
+{
+    ui->setupUi(this);
+}
+
+RemoveVideoMarkPage::~RemoveVideoMarkPage()
+{
+    delete ui;
+}
+
+void RemoveVideoMarkPage::openFile(QString path)
+{
+    ui->playerWd->openFile(path);
+    ui->titleLabel->setText(QFileInfo(path).fileName());
+}
+
+QVector<QRect> RemoveVideoMarkPage::getRects()
+{
+    return ui->playerWd->getRects();
+}
+
+QString RemoveVideoMarkPage::fileName()
+{
+    return ui->playerWd->currentFile();
+}
+
+void RemoveVideoMarkPage::clearWidgets()
+{
+    ui->playerWd->clearWidgets();
+}
+
+void RemoveVideoMarkPage::pausePlayer()
+{
+    ui->playerWd->pause();
+}
+
+void RemoveVideoMarkPage::focusPlayer()
+{
+    ui->playerWd->focusPlayButton();
+}
+
+void RemoveVideoMarkPage::on_returnBtn_clicked()
+{
+    emit sReturn();
+}
+
+void RemoveVideoMarkPage::on_markBtn_clicked()
+{
+    // The overlay enforces the limit of ten and shows the tip itself.
+    ui->playerWd->addRemoveWidget();
+}
+
+void RemoveVideoMarkPage::on_playerWd_sWidgetCount(int count)
+{
+    emit sCanStart(count != 0);
+}
+
+void RemoveVideoMarkPage::on_playerWd_sPlayFile(QString fileName)
+{
+    ui->titleLabel->setText(QFileInfo(fileName).fileName());
+}

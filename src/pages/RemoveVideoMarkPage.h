@@ -1,0 +1,39 @@
+#pragma once
+#include <QFrame>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+namespace Ui { class RemoveVideoMarkPage; }
+
+// Marking page of the removal workflow: the loaded video in the player
+// panel, with the areas to clean drawn over it.
+class RemoveVideoMarkPage : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit RemoveVideoMarkPage(QWidget* parent = nullptr);
+    ~RemoveVideoMarkPage() override;
+
+    void openFile(QString path);
+    // The areas in video pixels, in the order they were made.
+    QVector<QRect> getRects();
+    // The video loaded in the player panel.
+    QString fileName();
+    void clearWidgets();
+    void pausePlayer();
+    void focusPlayer();
+
+signals:
+    void sReturn();
+    void sCanStart(bool);
+
+private slots:
+    void on_returnBtn_clicked();
+    void on_markBtn_clicked();
+    void on_playerWd_sWidgetCount(int count);
+    void on_playerWd_sPlayFile(QString fileName);
+
+private:
+    Ui::RemoveVideoMarkPage* ui;
+};
