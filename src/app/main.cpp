@@ -2,11 +2,11 @@
 #include "DesktopUtils.h"
 #include "SingleInstance.h"
 #include "analytics/AnalyticsStartup.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFont>
-#include <QWidget>
 
 namespace {
 // Lives until the process ends; the main window polls it for second starts.
@@ -59,10 +59,8 @@ int main(int argc, char** argv)
     // The client id kept across starts, then the client configured and on.
     AnalyticsStartup::run();
 
-    // Stands in for the main window until it exists.
-    auto* window = new QWidget;
-    window->setWindowTitle(AppInfo::kName);
-    window->resize(960, 640);
+    auto* window = new MainWindow;
+    window->setSingleInstance(singleInstance());
     window->show();
     const int code = app->exec();
 

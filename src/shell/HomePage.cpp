@@ -1,0 +1,63 @@
+#include "HomePage.h"
+#include "ui_HomePage.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include "MainWindow.h"
+#include "pages/OutputNaming.h"
+#include "pages/RemoveHomePage.h"
+#include "pages/dialogs/AutoCloseFloatTip.h"
+
+HomePage::HomePage(QWidget* parent)
+    : QWidget(parent), ui(new Ui::HomePage)
+{
+    ui->setupUi(this);
+    ui->videoRemoveBtn->setAcceptDrops(true);
+    ui->videoRemoveBtn->installEventFilter(this);
+    connect(ui->videoRemoveBtn, &QPushButton::clicked, this, &HomePage::sVideoRemoveMark);
+    connect(ui->imageRemoveBtn, &QPushButton::clicked, this, &HomePage::onImageRemoveMark);
+    connect(ui->imageAddBtn, &QPushButton::clicked, this, &HomePage::onImageAddMark);
+}
+
+HomePage::~HomePage()
+{
+    delete ui;
+}
+
+void HomePage::onImageRemoveMark()
+{
+    AutoCloseFloatTip::showComingSoonTip();
+}
+
+void HomePage::onImageAddMark()
+{
+    AutoCloseFloatTip::showComingSoonTip();
+}
+
+bool HomePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->videoRemoveBtn) {
+        if (event->type() == QEvent::DragEnter) {
+            static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            const QList<QUrl> urls = static_cast<QDropEvent*>(event)->mimeData()->urls();
+            if (urls.isEmpty())
+                return true;
+            const QString path = urls.first().toLocalFile();
+            if (!OutputNaming::isVideoFile(path)) {
+                AutoCloseFloatTip::showAddVideoTip();
+                return true;
+            }
+            RemoveHomePage::instance()->openFile(path);
+            if (MainWindow::instance())
+                MainWindow::instance()->on_menuRemoveBtn_clicked();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,180 @@
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QThread>
+#include <QTimer>
+
+#include "analytics/GAnalytics.h"
+#include "app/AppExit.h"
+#include "app/Config.h"
+#include "app/DesktopUtils.h"
+#include "app/SingleInstance.h"
+#include "common/FunctionTransfer.h"
+#include "pages/dialogs/AutoCloseFloatTip.h"
+#include "pages/dialogs/QuitProcessMessageBox.h"
+#include "player/VideoPlayer.h"
+
+namespace {
+MainWindow* s_instance = nullptr;
+const char* const kHelpCenterUrl = "https://www.plumora.app/help-center-3/";
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : BaseDialog(parent, true), ui(new Ui::MainWindow), oneSecondTimer(new QTimer(this))
+{
+    s_instance = this;
+
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    setResizable(true);
+    setTitleVisible(false);
+    setDoubleClickMaximize(true);
+    setMovable(true);
+    setTitleHeight(59);
+    setRadius(5);
+    ui->setupUi(contentFrame());
+    fitToContent();
+    raise();
+    activateWindow();
+
+    AutoCloseFloatTip::setMainWindow(this);
+    GAnalytics::instance()->sendEvent("General", "G_open_app");
+
+    ui->maxBtn->show();
+    ui->resBtn->hide();
+    ui->minBtn->setToolTip(htmlTip(tr("Minimize")));
+    ui->maxBtn->setToolTip(htmlTip(tr("Maximize")));
+    ui->resBtn->setToolTip(htmlTip(tr("Restore")));
+    ui->closeBtn->setToolTip(htmlTip(tr("Close")));
+
+    connect(ui->closeBtn, &QPushButton::clicked, this, &MainWindow::on_closeBtn_clicked);
+    connect(ui->minBtn, &QPushButton::clicked, this, &MainWindow::on_minBtn_clicked);
+    connect(ui->maxBtn, &QPushButton::clicked, this, &MainWindow::on_maxBtn_clicked);
+    connect(ui->resBtn, &QPushButton::clicked, this, &MainWindow::on_resBtn_clicked);
+    connect(ui->optionBtn, &QPushButton::clicked, this, &MainWindow::on_optionBtn_clicked);
+    connect(ui->menuHomeBtn, &QPushButton::clicked, this, &MainWindow::on_menuHomeBtn_clicked);
+    connect(ui->menuRemoveBtn, &QPushButton::clicked, this, &MainWindow::on_menuRemoveBtn_clicked);
+    connect(ui->homePage, &HomePage::sVideoRemoveMark, this, &MainWindow::on_menuRemoveBtn_clicked);
+
+    ui->menuHomeBtn->setChecked(true);
+
+    FunctionTransfer::init(QThread::currentThreadId());
+    QTimer::singleShot(1000, this, &MainWindow::onInit);
+}
+
+MainWindow::~MainWindow()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+    delete ui;
+}
+
+MainWindow* MainWindow::instance()
+{
+    return s_instance;
+}
+
+void MainWindow::setSingleInstance(SingleInstance* single)
+{
+    singleInstance = single;
+}
+
+void MainWindow::onInit()
+{
+    VideoPlayer::initLibraries();
+    connect(oneSecondTimer, &QTimer::timeout, this, &MainWindow::onOneSecondTimerTimeout);
+    oneSecondTimer->start(1000);
+}
+
+void MainWindow::refreshNavigation()
+{
+    ui->leftWd->setStyleSheet(ui->leftWd->styleSheet());
+}
+
+void MainWindow::on_menuHomeBtn_clicked()
+{
+    ui->menuHomeBtn->setChecked(true);
+    ui->stackedWidget->setCurrentIndex(0);
+    ui->menuHomeBtn->setFocus();
+    ui->videoRemovePage->pausePlayer();
+    refreshNavigation();
+}
+
+void MainWindow::on_menuRemoveBtn_clicked()
+{
+    ui->menuRemoveBtn->setChecked(true);
+    ui->stackedWidget->setCurrentIndex(1);
+    ui->videoRemovePage->focusPlayer();
+    refreshNavigation();
+}
+
+void MainWindow::on_minBtn_clicked()
+{
+    showMinimized();
+}
+
+void MainWindow::on_maxBtn_clicked()
+{
+    ui->maxBtn->hide();
+    ui->resBtn->show();
+    maximizedOrNormalWindow();
+}
+
+void MainWindow::on_resBtn_clicked()
+{
+    ui->maxBtn->show();
+    ui->resBtn->hide();
+    maximizedOrNormalWindow();
+}
+
+void MainWindow::on_closeBtn_clicked()
+{
+    if (Config::instance()->isRemoving) {
+        QuitProcessMessageBox box(this);
+        if (box.exec() != QDialog::Accepted)
+            return;
+        ui->videoRemovePage->on_cancelBtn_clicked();
+    }
+    bQuitting = true;
+    close();
+    exitApplication();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A close from the window manager takes the same road as the close
+    // button, so a running job is never dropped without asking.
+    if (!bQuitting) {
+        event->ignore();
+        QTimer::singleShot(0, this, &MainWindow::on_closeBtn_clicked);
+        return;
+    }
+    BaseDialog::closeEvent(event);
+}
+
+void MainWindow::on_optionBtn_clicked()
+{
+    QMenu menu(this);
+    menu.setObjectName("option_menu");
+    QAction* help = menu.addAction(tr("Help Center"));
+    help->setFont(QFont("Open Sans"));
+    connect(help, &QAction::triggered, this, &MainWindow::on_option_openHelpCenter);
+    const QPoint at = ui->optionBtn->geometry().bottomLeft() + QPoint(-140, 30);
+    menu.exec(ui->titleWd->mapToGlobal(at));
+}
+
+void MainWindow::on_option_openHelpCenter()
+{
+    openWebPage(QString::fromLatin1(kHelpCenterUrl));
+}
+
+void MainWindow::onOneSecondTimerTimeout()
+{
+    if (singleInstance && singleInstance->takeRequest()) {
+        showMinimized();
+        showNormal();
+    }
+}

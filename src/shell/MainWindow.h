@@ -1,0 +1,47 @@
+#pragma once
+#include "shell/base/BaseDialog.h"
+
+class QCloseEvent;
+class QTimer;
+class SingleInstance;
+namespace Ui { class MainWindow; }
+
+// The application window: title bar, navigation column and the stacked
+// pages. Closing it ends the process, after asking while a job runs.
+class MainWindow : public BaseDialog
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    static MainWindow* instance();
+    // The single-instance segment that a second start writes to; polled
+    // once a second from onInit on.
+    void setSingleInstance(SingleInstance* single);
+
+public slots:
+    void on_menuHomeBtn_clicked();
+    void on_menuRemoveBtn_clicked();
+
+private slots:
+    void onInit();
+    void on_closeBtn_clicked();
+    void on_minBtn_clicked();
+    void on_maxBtn_clicked();
+    void on_resBtn_clicked();
+    void on_optionBtn_clicked();
+    void on_option_openHelpCenter();
+    void onOneSecondTimerTimeout();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void refreshNavigation();
+
+    Ui::MainWindow* ui;
+    QTimer* oneSecondTimer;
+    SingleInstance* singleInstance = nullptr;
+    bool bQuitting = false;
+};

@@ -1,0 +1,302 @@
+// The main window as a user meets it: tiles and drops on the home page,
+// navigation, maximise/restore, closing while a removal runs, and a second
+// start of the application, in-process and with the real binary.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QSharedMemory>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+#include "TestHome.h"
+#include "TestMedia.h"
+#include "app/Config.h"
+#include "app/SingleInstance.h"
+#include "pages/VideoRemovePage.h"
+#include "pages/dialogs/AutoCloseFloatTip.h"
+#include "preview/ContainerWd.h"
+#include "shell/MainWindow.h"
+
+namespace {
+
+void dropOn(QWidget* target, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+bool tipShowing(const QString& text)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* tip = qobject_cast<AutoCloseFloatTip*>(w);
+        if (tip && tip->isVisible() && tip->text() == text)
+            return true;
+    }
+    return false;
+}
+
+void hideTips()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<AutoCloseFloatTip*>(w))
+            w->hide();
+    }
+}
+
+char readByte(QSharedMemory& shm)
+{
+    if (!shm.lock())
+        return 0;
+    const char c = *static_cast<const char*>(shm.constData());
+    shm.unlock();
+    return c;
+}
+
+void writeByte(QSharedMemory& shm, char c)
+{
+    shm.lock();
+    *static_cast<char*>(shm.data()) = c;
+    shm.unlock();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void homeTileDrop_data();
+    void homeTileDrop();
+    void imageTilesAreComingSoon_data();
+    void imageTilesAreComingSoon();
+    void maximiseAndRestoreSwapButtons();
+    void closeWhileRemovingAnsweredNo();
+    void secondStartBringsWindowBack();
+    void secondStartOfTheApplication();
+
+private:
+    template <typename T> T* child(const char* name)
+    {
+        T* w = window->findChild<T*>(name);
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+
+    MainWindow* window = nullptr;
+    QTemporaryDir work;
+};
+
+void TestMainWindow::initTestCase()
+{
+    window = new MainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(MainWindow::instance(), window);
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+    QVERIFY(child<QPushButton>("menuHomeBtn")->isChecked());
+    // onInit runs a second after construction: libraries and the poll.
+    QTest::qWait(1300);
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    delete window;
+}
+
+void TestMainWindow::init()
+{
+    hideTips();
+    QTest::mouseClick(child<QPushButton>("menuHomeBtn"), Qt::LeftButton);
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+}
+
+void TestMainWindow::homeTileDrop_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("text file stays home") << "notes.txt" << false;
+    QTest::newRow("upper-case MKV opens") << "clip.MKV" << true;
+}
+
+void TestMainWindow::homeTileDrop()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opens);
+    const QString clip = TestMedia::clipWithLogo("mw_clip.mp4", 320, 180, 2.0, 20, 20, 40, 30);
+    QVERIFY(!clip.isEmpty());
+    const QString path = work.path() + "/" + name;
+    QFile::remove(path);
+    QVERIFY(QFile::copy(clip, path));
+
+    dropOn(child<QPushButton>("videoRemoveBtn"), path);
+    QCOMPARE(tipShowing("Please add a video!"), !opens);
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), opens ? 1 : 0);
+    QCOMPARE(child<QPushButton>("menuRemoveBtn")->isChecked(), opens);
+    QCOMPARE(child<QPushButton>("menuHomeBtn")->isChecked(), !opens);
+    if (opens) {
+        auto* removal = child<VideoRemovePage>("videoRemovePage");
+        QCOMPARE(removal->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 1);
+        QCOMPARE(removal->findChild<QLabel*>("titleLabel")->text(), name);
+        QTRY_VERIFY_WITH_TIMEOUT(!removal->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
+    }
+}
+
+void TestMainWindow::imageTilesAreComingSoon_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::newRow("remove image") << "imageRemoveBtn";
+    QTest::newRow("add image") << "imageAddBtn";
+}
+
+void TestMainWindow::imageTilesAreComingSoon()
+{
+    QFETCH(QString, tile);
+    QTest::mouseClick(child<QPushButton>(tile.toLatin1().constData()), Qt::LeftButton);
+    QVERIFY(tipShowing("New Features are coming soon..."));
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+}
+
+void TestMainWindow::maximiseAndRestoreSwapButtons()
+{
+    auto* maxBtn = child<QPushButton>("maxBtn");
+    auto* resBtn = child<QPushButton>("resBtn");
+    QVERIFY(maxBtn->isVisible() && !resBtn->isVisible());
+    const QRect normal = window->geometry();
+    QTest::mouseClick(maxBtn, Qt::LeftButton);
+    QVERIFY(!maxBtn->isVisible() && resBtn->isVisible());
+    QTRY_VERIFY(window->isMaximized());
+    QTest::mouseClick(resBtn, Qt::LeftButton);
+    QVERIFY(maxBtn->isVisible() && !resBtn->isVisible());
+    QTRY_VERIFY(!window->isMaximized());
+    QTRY_COMPARE(window->geometry().size(), normal.size());
+}
+
+void TestMainWindow::closeWhileRemovingAnsweredNo()
+{
+    const QString clip = TestMedia::make("wf_long.mp4", {
+        "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=40",
+        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    QVERIFY(!clip.isEmpty());
+    const QString path = work.path() + "/long.mp4";
+    QVERIFY(QFile::copy(clip, path));
+    dropOn(child<QPushButton>("videoRemoveBtn"), path);
+    auto* removal = child<VideoRemovePage>("videoRemovePage");
+    auto* layer = removal->findChild<ContainerWd*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
+    layer->addRemoveWidget();
+    QCOMPARE(layer->widgetCount(), 1);
+    QTest::mouseClick(removal->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
+    QVERIFY(removal->isProcessing());
+    QVERIFY(Config::instance()->isRemoving);
+
+    QStringList seen;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !seen.isEmpty())
+            return;
+        seen << modal->metaObject()->className();
+        if (auto* no = modal->findChild<QPushButton*>("cancelBtn"))
+            QTimer::singleShot(0, no, &QPushButton::click);
+    });
+    answer.start(30);
+    QTest::mouseClick(child<QPushButton>("closeBtn"), Qt::LeftButton);
+    answer.stop();
+    QCOMPARE(seen, QStringList{"QuitProcessMessageBox"});
+    QVERIFY(window->isVisible());
+    QVERIFY(removal->isProcessing());
+    QVERIFY(Config::instance()->isRemoving);
+    QTest::qWait(300);
+    QVERIFY(Config::instance()->isRemoving);
+
+    removal->on_cancelBtn_clicked();
+    QVERIFY(!Config::instance()->isRemoving);
+    QTRY_VERIFY(!QFile::exists(work.path() + "/long(1).mp4"));
+}
+
+void TestMainWindow::secondStartBringsWindowBack()
+{
+    const QString key = QString("PlumoraTest-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance single(key);
+    QVERIFY(single.tryRun());
+    window->setSingleInstance(&single);
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+
+    // What a second start does to the segment.
+    SingleInstance second(key);
+    QVERIFY(!second.tryRun());
+    QSharedMemory probe(key);
+    QVERIFY(probe.attach());
+    QCOMPARE(readByte(probe), 'o');
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isMinimized() && window->isVisible(), 3000);
+    QCOMPARE(readByte(probe), 'c');
+    window->setSingleInstance(nullptr);
+}
+
+void TestMainWindow::secondStartOfTheApplication()
+{
+    // A private temp folder keeps this segment apart from any other Plumora
+    // running on the machine (the key file lives there).
+    QTemporaryDir tmp;
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(PLUMORA_BINARY, QStringList());
+    QVERIFY(first.waitForStarted());
+    QSharedMemory probe("Plumora");
+    // (the retry macro evaluates its condition more than once)
+    QTRY_VERIFY_WITH_TIMEOUT(probe.isAttached() || probe.attach(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(readByte(probe), 'c', 5000);
+    // Let the window finish starting (its poll begins a second after it is built).
+    QTest::qWait(1500);
+
+    // Frozen, the first instance cannot serve the request before we look.
+    ::kill(pid_t(first.processId()), SIGSTOP);
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(PLUMORA_BINARY, QStringList());
+    QVERIFY(second.waitForFinished(20000));
+    const int code = second.exitCode();
+    const char pending = readByte(probe);
+    ::kill(pid_t(first.processId()), SIGCONT);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(code, 255);   // -1 as an exit status
+    QCOMPARE(pending, 'o');
+    // The running instance serves it within about a second and keeps running.
+    QTRY_COMPARE_WITH_TIMEOUT(readByte(probe), 'c', 3000);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    probe.detach();
+    first.kill();
+    first.waitForFinished(5000);
+    if (savedTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTmp);
+}
+
+PLUMORA_TEST_MAIN_WITH_HOME(TestMainWindow, QApplication)
+#include "tst_main_window.moc"
