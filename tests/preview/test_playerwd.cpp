@@ -19,6 +19,7 @@
 #include "common/FunctionTransfer.h"
 #include "player/VideoPlayer.h"
 #include "preview/ContainerWd.h"
+#include "preview/Controls.h"
 #include "preview/PlayerWd.h"
 #include "preview/ShowVideoWidget.h"
 #include "preview/TContainer.h"
@@ -150,6 +151,7 @@ private slots:
     void unreadableFileOnlyLogs();
     void callablesNeverReachDestroyedPanel();
     void destroyWhilePlaying();
+    void layerComposesOverPicture();
 
 private:
     PlayerWd* newPanel();
@@ -510,6 +512,77 @@ void TestPlayerWd::destroyWhilePlaying()
     panel = newPanel();
     panel->openFile(clipMkv());
     QVERIFY(waitState(VideoPlayerCallBack::Playing));
+}
+
+// What the user sees: the boxes drawn by the layer over the GL picture. With
+// PLUMORA_SHOTS_DIR set the composed panel is also written there.
+void TestPlayerWd::layerComposesOverPicture()
+{
+    const QString path = TestMedia::clipWithLogo("panel-look.mp4", 1280, 720, 30, 980, 40, 240, 90);
+    QVERIFY(!path.isEmpty());
+    // The panel hands the focus to its play button once, half a second after
+    // it was built; let that pass so the text box keeps its selection.
+    QTest::qWait(600);
+    panel->resize(960, 620);
+    panel->openFile(path);
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+    ContainerWd* layer = panel->container();
+    QTRY_COMPARE_WITH_TIMEOUT(layer->getVideoSize(), QSize(1280, 720), kWait);
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
+
+    // Two removal areas dragged over the picture, then a text box.
+    auto dragArea = [&](QRect r) {
+        QTest::mousePress(layer, Qt::LeftButton, Qt::NoModifier, r.topLeft());
+        QMouseEvent move(QEvent::MouseMove, r.bottomRight(), layer->mapToGlobal(r.bottomRight()),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(layer, &move);
+        QTest::mouseRelease(layer, Qt::LeftButton, Qt::NoModifier, r.bottomRight());
+    };
+    const double s = layer->height() > 0 ? 720.0 / layer->height() : 1.0;
+    const int offX = int((layer->width() - 1280 / s) / 2);
+    // Over the logo (top right of the picture) and one lower left.
+    const QRect logo(offX + int(980 / s), int(40 / s), int(240 / s), int(90 / s));
+    const QRect lower(offX + 40, layer->height() - 110, 190, 70);
+    dragArea(logo);
+    dragArea(lower);
+    panel->addTextWidget();
+    QCOMPARE(panel->widgetCount(), 3);
+    TContainer* text = layer->widgets().last();
+    Controls::instance()->text(text->id(), "Plumora preview");
+    Controls::instance()->fontSize(text->id(), 40);
+    QTRY_VERIFY(text->hasFocus());
+    QVERIFY(text->isSelected());
+    QVERIFY(!layer->widgets().first()->isSelected());
+    QTest::qWait(600);
+    panel->pause();
+    QVERIFY(waitState(VideoPlayerCallBack::Pause));
+    QTest::qWait(200);
+
+    QVERIFY(text->isSelected());
+    const QImage shot = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString dir = qEnvironmentVariable("PLUMORA_SHOTS_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(shot.save(dir + "/panel.png"));
+
+    auto* view = panel->findChild<ShowVideoWidget*>("videoPlayerWd");
+    const QImage bare = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QPoint viewAt = view->mapTo(panel, QPoint(0, 0));
+    QCOMPARE(layer->pos(), viewAt);
+    auto at = [&](QPoint layerPoint) { return shot.pixel(layerPoint + viewAt); };
+    // Away from every box the panel shows the picture itself.
+    const QPoint free(offX + int(640 / s), int(700 / s));
+    QCOMPARE(at(free), bare.pixel(free));
+    QVERIFY(qGray(bare.pixel(free)) > 0);
+    // The removal frames are white lines on the dragged rectangles.
+    QCOMPARE(at(QPoint(logo.left(), logo.center().y())), qRgb(255, 255, 255));
+    QCOMPARE(at(QPoint(lower.center().x(), lower.bottom())), qRgb(255, 255, 255));
+    // The selected text box darkens the picture under it.
+    const QRect frame = text->geometry().adjusted(8, 8, -8, -8);
+    const QPoint inside(frame.right() - 4, frame.bottom() - 4);
+    QVERIFY(qGray(at(inside)) < qGray(bare.pixel(inside)) || qGray(bare.pixel(inside)) < 10);
+    // The picture area is not black: the GL content made it into the panel.
+    QVERIFY(qGray(at(QPoint(offX + 20, 20))) > 20);
 }
 
 PLUMORA_TEST_MAIN_WITH_HOME(TestPlayerWd, QApplication)
