@@ -187,6 +187,22 @@ void TContainer::placeCentred()
     setGeometry(QRect(p, s));
 }
 
+QPoint TContainer::layerToVideo(QPoint p) const
+{
+    const int vw = videoSize.width();
+    const int vh = videoSize.height();
+    const int dw = displaySize.width();
+    const int dh = displaySize.height();
+    if (vw <= 0 || vh <= 0 || dw <= 0 || dh <= 0)
+        return p;
+    if (double(dw) / dh > double(vw) / vh) {
+        const double sc = double(vh) / dh;
+        return QPoint(int(p.x() * sc - int((dw * sc - vw) * 0.5)), int(p.y() * sc));
+    }
+    const double sc = double(vw) / dw;
+    return QPoint(int(p.x() * sc), int(p.y() * sc - int((dh * sc - vh) * 0.5)));
+}
+
 QRect TContainer::videoRect(bool forDelogo) const
 {
     const int m = int(scale * 6.0);
@@ -195,6 +211,17 @@ QRect TContainer::videoRect(bool forDelogo) const
     int w = videoBoxSize.width();
     int h = videoBoxSize.height();
     if (forDelogo) {
+        // Clean exactly the frame drawn on screen: the widget less its 6-pixel
+        // handle margin on every side. The stored box size includes both
+        // margins, which would clean 12 scaled pixels too many to the right
+        // and below the marked area.
+        const QRect frame = geometry().adjusted(6, 6, -6, -6);
+        const QPoint topLeft = layerToVideo(frame.topLeft());
+        const QPoint bottomRight = layerToVideo(frame.topLeft() + QPoint(frame.width(), frame.height()));
+        x = topLeft.x();
+        y = topLeft.y();
+        w = std::max(1, bottomRight.x() - x);
+        h = std::max(1, bottomRight.y() - y);
         // delogo needs a border of untouched pixels to interpolate from.
         x = std::max(x, 1);
         y = std::max(y, 1);

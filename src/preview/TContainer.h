@@ -80,6 +80,8 @@ private:
     // Recomputes `scale` for the current sizes and returns the letterbox
     // offsets in video pixels; true when the layer is wider than the video.
     bool computeMapping(int& offX, int& offY);
+    // A layer point in video pixels under the current mapping.
+    QPoint layerToVideo(QPoint p) const;
     void setVideoGeometry(QPoint pos, QSize size);
     void placeCentred();
     int hitTest(QPoint point, bool pressed);

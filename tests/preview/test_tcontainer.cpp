@@ -244,12 +244,21 @@ void TestTContainer::videoRectForDelogo()
     auto* corner = new TContainer(layer, 2, 0, 0, 50, 26, video, display);
     QCOMPARE(corner->videoRect(false).topLeft(), QPoint(0, 0));
     QCOMPARE(corner->videoRect(true).topLeft(), QPoint(1, 1));
-    QCOMPARE(corner->videoRect(true).size(), corner->videoRect(false).size());
+    QCOMPARE(corner->videoRect(true).size(), QSize(100, 52));
 
-    // Inside the picture both forms agree: the frame plus the scaled margin.
+    // Inside the picture the removal rectangle is exactly the drawn frame in
+    // video pixels; the overlay form keeps the box with its margins.
     auto* inner = new TContainer(layer, 3, 100, 100, 100, 50, video, display);
-    QCOMPARE(inner->videoRect(true), inner->videoRect(false));
+    QCOMPARE(inner->videoRect(true), QRect(200, 200, 200, 100));
     QCOMPARE(inner->videoRect(false), QRect(200, 200, 224, 124));
+
+    // The same holds on a letterboxed layer (offX 240 at 1200x540) and
+    // after the box has been moved.
+    layer->resize(1200, 540);
+    auto* boxed = new TContainer(layer, 4, 220, 100, 100, 50, video, QSize(1200, 540));
+    QCOMPARE(boxed->videoRect(true), QRect(200, 200, 200, 100));
+    boxed->move(boxed->pos() + QPoint(10, 0));
+    QCOMPARE(boxed->videoRect(true), QRect(220, 200, 200, 100));
 }
 
 void TestTContainer::propertySlotsFollowOwnId()
