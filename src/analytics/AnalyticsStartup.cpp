@@ -17,10 +17,13 @@ QString AnalyticsStartup::run()
 
     GAnalytics* analytics = GAnalytics::instance();
     analytics->setClientID(clientId);
-    analytics->setTrackingID(config->analyticsTrackingId());
+    const QString trackingId = config->analyticsTrackingId();
+    analytics->setTrackingID(trackingId);
     // Before sending starts, so no hit goes anywhere else.
     analytics->setEndpoint(endpointFromSetting(config->analyticsEndpoint()));
-    analytics->setIsSending(true);
+    // Hits without a property id would be thrown away by the collector, so a
+    // build without one keeps them here instead of contacting it.
+    analytics->setIsSending(!trackingId.isEmpty());
     analytics->setSendInterval(3000);
     analytics->setLogLevel(GAnalyticsWorker::Debug);
     return clientId;

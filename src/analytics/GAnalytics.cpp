@@ -41,6 +41,11 @@ void GAnalytics::setIsSending(bool doSend)
     d->setIsSending(doSend);
 }
 
+bool GAnalytics::isSending() const
+{
+    return d->sending();
+}
+
 void GAnalytics::setEndpoint(const QUrl& url)
 {
     d->setEndpoint(url);

@@ -25,6 +25,7 @@ public:
     void setLogLevel(int logLevel);
     void setSendInterval(int milliseconds);
     void setIsSending(bool doSend);
+    bool isSending() const;
     // The collection URL; the Measurement Protocol's own until set.
     void setEndpoint(const QUrl& url);
 

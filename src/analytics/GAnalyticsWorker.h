@@ -40,6 +40,7 @@ public:
     void setLogLevel(int level) { logLevel = level; }
     void setSendInterval(int milliseconds);
     void setIsSending(bool doSend);
+    bool sending() const { return isSending; }
 
     QString applicationName() const { return appName; }
     QString applicationVersion() const { return appVersion; }

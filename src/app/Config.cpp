@@ -64,10 +64,9 @@ QString Config::analyticsEndpoint()
 
 QString Config::analyticsTrackingId()
 {
-    const QString v = db->getValue("ga_tracking_id");
-    // Property suffix 0 names no real property: a build reports nowhere until
-    // the maker's id is stored under "ga_tracking_id".
-    return v.isEmpty() ? QStringLiteral("UA-000000-0") : v;
+    // Empty until the maker's property id is stored under "ga_tracking_id";
+    // without one nothing is posted anywhere.
+    return db->getValue("ga_tracking_id");
 }
 
 void Config::readConfigKey(QString key)

@@ -35,7 +35,8 @@ public:
     static int versionNumber(const QString& version);
 
     // Analytics collection endpoint and property id (keys "ga_endpoint",
-    // "ga_tracking_id"); changeable without rebuilding.
+    // "ga_tracking_id"); changeable without rebuilding. The id is empty
+    // until one is stored.
     QString analyticsEndpoint();
     QString analyticsTrackingId();
 

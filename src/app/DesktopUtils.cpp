@@ -27,7 +27,8 @@ QString toFolderPath(QString path)
     return path;
 }
 
-QString toNativePath(QString path) { return path.replace('/', '\\'); }
+// Back-slashes on Windows; elsewhere the path already is in native form.
+QString toNativePath(QString path) { return QDir::toNativeSeparators(path); }
 
 QString ensureFolder(const QString& path)
 {

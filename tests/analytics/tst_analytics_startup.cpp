@@ -65,6 +65,7 @@ class AnalyticsStartupTest : public QObject
     Q_OBJECT
 
 private slots:
+    void noPropertyIdPostsNothing();
     void firstStartStoresBracedId();
     void secondStartSendsSameId();
     void endpointSetting_data();
@@ -74,6 +75,17 @@ private:
     LoopbackCollector collector;
     QString firstId;
 };
+
+void AnalyticsStartupTest::noPropertyIdPostsNothing()
+{
+    // A clean profile has no property id: the client must not post.
+    QVERIFY(Config::instance()->analyticsTrackingId().isEmpty());
+    const QString id = AnalyticsStartup::run();
+    QVERIFY(!GAnalytics::instance()->isSending());
+    // The id is kept for when a property is configured; reset the profile.
+    QCOMPARE(storedClientId(), id);
+    Config::instance()->setGaClientId(QString());
+}
 
 void AnalyticsStartupTest::firstStartStoresBracedId()
 {

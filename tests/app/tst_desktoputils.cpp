@@ -141,10 +141,16 @@ void TestDesktopUtils::folderPaths_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("folderPath");
     QTest::addColumn<QString>("nativePath");
+#ifdef Q_OS_WIN
     QTest::newRow("back-slashes") << "C:\\Videos" << "C:/Videos/" << "C:\\Videos";
     QTest::newRow("already a folder path") << "C:/Videos/" << "C:/Videos/" << "C:\\Videos\\";
     QTest::newRow("trailing back-slash") << "C:\\Videos\\" << "C:/Videos/" << "C:\\Videos\\";
-    QTest::newRow("unix") << "/home/u/Out" << "/home/u/Out/" << "\\home\\u\\Out";
+#else
+    // Shown as the system writes paths: a Linux folder keeps its slashes.
+    QTest::newRow("back-slashes") << "C:\\Videos" << "C:/Videos/" << "C:\\Videos";
+    QTest::newRow("already a folder path") << "C:/Videos/" << "C:/Videos/" << "C:/Videos/";
+    QTest::newRow("unix") << "/home/u/Out" << "/home/u/Out/" << "/home/u/Out";
+#endif
 }
 
 void TestDesktopUtils::folderPaths()

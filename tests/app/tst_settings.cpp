@@ -354,7 +354,7 @@ void TestSettings::configAccessors()
     QCOMPARE(SettingsDatabase::instance()->getValue("version_before_upgrade"), QString("101"));
 
     QCOMPARE(c->analyticsEndpoint(), QString("https://www.google-analytics.com/collect"));
-    QVERIFY(c->analyticsTrackingId().startsWith("UA-"));
+    QCOMPARE(c->analyticsTrackingId(), QString());
     c->setConfigKeyValue("ga_endpoint", "http://127.0.0.1:9/collect");
     c->setConfigKeyValue("ga_tracking_id", "UA-1-2");
     QCOMPARE(c->analyticsEndpoint(), QString("http://127.0.0.1:9/collect"));

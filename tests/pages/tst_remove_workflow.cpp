@@ -486,7 +486,7 @@ void TestRemoveWorkflow::locationChoiceFollowsSetting()
     const QString folder = work->path() + "/chosen/";
     QDir().mkpath(folder);
     StoragePath::instance()->chooseLocation(folder);
-    QTRY_COMPARE(lineEdit->text(), QString(folder).replace('/', '\\'));
+    QTRY_COMPARE(lineEdit->text(), QDir::toNativeSeparators(folder));
 }
 
 PLUMORA_TEST_MAIN_WITH_HOME(TestRemoveWorkflow, QApplication)

@@ -66,13 +66,6 @@ char readByte(QSharedMemory& shm)
     return c;
 }
 
-void writeByte(QSharedMemory& shm, char c)
-{
-    shm.lock();
-    *static_cast<char*>(shm.data()) = c;
-    shm.unlock();
-}
-
 } // namespace
 
 class TestMainWindow : public QObject
