@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsDropShadowEffect>
 #include <QStandardPaths>
 
 #include "OutputNaming.h"
@@ -39,11 +38,9 @@ VideoRemovePage::VideoRemovePage(QWidget* parent)
     connect(storage, &StoragePath::sUseLocation, this, &VideoRemovePage::onUseLocation);
     connect(storage, &StoragePath::sUseSourcePath, this, &VideoRemovePage::onUseSourcePath);
 
-    auto* shadow = new QGraphicsDropShadowEffect(ui->bottomBar);
-    shadow->setOffset(-5, 5);
-    shadow->setColor(Qt::gray);
-    shadow->setBlurRadius(8);
-    ui->bottomBar->setGraphicsEffect(shadow);
+    // The bar is set off by a hairline in its style sheet rather than a
+    // drop-shadow effect: the effect re-renders the whole bar off-screen on
+    // every progress step and its shadow leaked below the window's edge.
 }
 
 VideoRemovePage::~VideoRemovePage()

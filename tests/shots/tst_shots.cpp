@@ -1,0 +1,94 @@
+#include <QDir>
+#include <QDebug>
+#include <QFile>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+#include "TestHome.h"
+#include "TestMedia.h"
+#include "app/StoragePath.h"
+#include "pages/VideoRemovePage.h"
+#include "preview/ContainerWd.h"
+#include "shell/MainWindow.h"
+
+// Screenshots of the whole screen at each step of a removal, for looking at
+// the application as a user sees it. Runs only when PLUMORA_SHOTS_DIR names a
+// folder; needs ImageMagick's `import`.
+static void shot(const QString& name)
+{
+    QTest::qWait(400);
+    QProcess::execute("import", {"-window", "root",
+                                 qEnvironmentVariable("PLUMORA_SHOTS_DIR") + "/" + name + ".png"});
+}
+static void dropOn(QWidget* target, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+class Shots : public QObject
+{
+    Q_OBJECT
+private slots:
+    void run()
+    {
+        if (qEnvironmentVariableIsEmpty("PLUMORA_SHOTS_DIR"))
+            QSKIP("set PLUMORA_SHOTS_DIR to take screenshots");
+        QFile qss(":/qss/tessaly.qss");
+        qss.open(QIODevice::ReadOnly);
+        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(1500);
+        shot("workflow-home");
+        QTest::mouseClick(w.findChild<QPushButton*>("menuRemoveBtn"), Qt::LeftButton);
+        shot("workflow-remove-landing");
+        const QString clip = TestMedia::clipWithLogo("shots_logo.mp4", 1280, 720, 30.0, 900, 60, 260, 110);
+        QTemporaryDir dir;
+        QFile::copy(clip, dir.path() + "/holiday.mp4");
+        auto* page = w.findChild<VideoRemovePage*>();
+        dropOn(page->findChild<QWidget*>("removeHomePage"), dir.path() + "/holiday.mp4");
+        auto* layer = page->findChild<ContainerWd*>();
+        QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
+        QTest::qWait(1500);
+        const double s = 1280.0 / layer->width();
+        const double offY = int((layer->height() * s - 720) * 0.5);
+        auto L = [&](int x, int y) { return QPoint(int(x / s), int((y + offY) / s)); };
+        for (QRect r : {QRect(890, 50, 140, 130), QRect(1020, 50, 150, 130)}) {
+            QTest::mousePress(layer, Qt::LeftButton, {}, L(r.left(), r.top()));
+            QTest::mouseMove(layer, L(r.right(), r.bottom()));
+            QTest::mouseRelease(layer, Qt::LeftButton, {}, L(r.right(), r.bottom()));
+        }
+        QTest::qWait(800);
+        shot("workflow-marking");
+        QTest::mouseClick(page->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
+        QTest::qWait(3000);
+        shot("workflow-processing");
+        bool seen = false;
+        QTimer t;
+        connect(&t, &QTimer::timeout, this, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m && !seen) {
+                seen = true;
+                QTimer::singleShot(800, [m] {
+                    shot("workflow-success");
+                    m->findChild<QPushButton*>("closeBtn")->click();
+                });
+            }
+        });
+        t.start(50);
+        QTRY_VERIFY_WITH_TIMEOUT(seen, 300000);
+        QTest::qWait(2000);
+    }
+};
+PLUMORA_TEST_MAIN_WITH_HOME(Shots, QApplication)
+#include "tst_shots.moc"
