@@ -97,8 +97,11 @@ QVector<QRect> ContainerWd::getRects() const
 {
     QVector<QRect> rects;
     rects.reserve(boxes.size());
-    for (TContainer* box : boxes)
-        rects.append(box->videoRect(true));
+    for (TContainer* box : boxes) {
+        const QRect r = box->videoRect(true);
+        if (!r.isEmpty())
+            rects.append(r);
+    }
     return rects;
 }
 

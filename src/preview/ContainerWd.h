@@ -29,7 +29,8 @@ public:
     void addImageWidget(QString fileName);
     void clearWidgets();
     int widgetCount() const;
-    // Removal rectangles in video pixels, in box order.
+    // Removal rectangles in video pixels, in box order; areas that cover no
+    // picture (drawn over a black bar) are left out.
     QVector<QRect> getRects() const;
     // Overlay items in box order (later items are blended over earlier ones).
     QVector<OverlayItem> getItems() const;

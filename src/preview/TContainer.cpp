@@ -229,6 +229,10 @@ QRect TContainer::videoRect(bool forDelogo) const
             w = videoSize.width() - x - 1;
         if (y + h >= videoSize.height())
             h = videoSize.height() - y - 1;
+        // An area drawn wholly over a black bar covers no picture; delogo
+        // refuses such a rectangle, so it comes back empty and is skipped.
+        if (w < 1 || h < 1 || x > videoSize.width() - 2 || y > videoSize.height() - 2)
+            return QRect();
     }
     return QRect(x, y, w, h);
 }

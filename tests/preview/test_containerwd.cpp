@@ -328,6 +328,14 @@ void TestContainerWd::rectsKeepBoxOrder()
         QVERIFY(r.x() >= 1 && r.y() >= 1);
         QVERIFY(r.x() + r.width() <= 1919 && r.y() + r.height() <= 1079);
     }
+    // An area drawn wholly over the black bar covers no picture and is left
+    // out; delogo would refuse it and fail the whole job.
+    layer->resize(1200, 540);
+    QTest::mousePress(layer, Qt::LeftButton, Qt::NoModifier, {1100, 100});
+    moveHeld(layer, {1190, 150});
+    QTest::mouseRelease(layer, Qt::LeftButton, Qt::NoModifier, {1190, 150});
+    QCOMPARE(layer->widgetCount(), 4);
+    QCOMPARE(layer->getRects().size(), 3);
 }
 
 void TestContainerWd::itemsCarryRectAndTransparency()
