@@ -2,6 +2,7 @@
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QMenu>
 #include <QThread>
@@ -137,6 +138,10 @@ void MainWindow::on_closeBtn_clicked()
         if (box.exec() != QDialog::Accepted)
             return;
         ui->videoRemovePage->on_cancelBtn_clicked();
+        // The exit below skips the event loop, so the cancelled job's
+        // deferred deletion would never run: its lock files would stay in
+        // the user's folders. Delete it now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bQuitting = true;
     close();

@@ -57,6 +57,23 @@ void hideTips()
     }
 }
 
+// Live ffmpeg processes whose command line names the given folder.
+int ffmpegWritingInto(const QString& folder)
+{
+    int n = 0;
+    for (const QString& d : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile cmd("/proc/" + d + "/cmdline");
+        if (!cmd.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = cmd.readAll();
+        QFile stat("/proc/" + d + "/stat");
+        const bool zombie = stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+        if (!zombie && line.startsWith("ffmpeg") && line.contains(folder.toUtf8()))
+            ++n;
+    }
+    return n;
+}
+
 char readByte(QSharedMemory& shm)
 {
     if (!shm.lock())
@@ -81,6 +98,8 @@ private slots:
     void imageTilesAreComingSoon();
     void maximiseAndRestoreSwapButtons();
     void closeWhileRemovingAnsweredNo();
+    void closeWhileRemovingAnsweredYes();
+    void closeWhileRemovingAnsweredYesChild();
     void secondStartBringsWindowBack();
     void secondStartOfTheApplication();
 
@@ -223,6 +242,65 @@ void TestMainWindow::closeWhileRemovingAnsweredNo()
     removal->on_cancelBtn_clicked();
     QVERIFY(!Config::instance()->isRemoving);
     QTRY_VERIFY(!QFile::exists(work.path() + "/long(1).mp4"));
+}
+
+// Quitting ends the process at once; run that part in a child copy of this
+// test and look at what it leaves behind.
+void TestMainWindow::closeWhileRemovingAnsweredYes()
+{
+    QTemporaryDir dir;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PLUMORA_QUIT_CHILD_DIR", dir.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"closeWhileRemovingAnsweredYesChild"});
+    QVERIFY(child.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(out.contains("QuitProcessMessageBox answered"), qPrintable(out));
+    // Ended by the quit itself, not by the end of the child's test run.
+    QVERIFY2(!out.contains("Totals:"), qPrintable(out));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    QTRY_COMPARE(ffmpegWritingInto(dir.path()), 0);
+    // No partial output and no lock files left in the user's folder.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(", "), QString("long.mp4"));
+}
+
+void TestMainWindow::closeWhileRemovingAnsweredYesChild()
+{
+    const QString dir = qEnvironmentVariable("PLUMORA_QUIT_CHILD_DIR");
+    if (dir.isEmpty())
+        QSKIP("runs only as the child of closeWhileRemovingAnsweredYes");
+    const QString clip = TestMedia::make("wf_long.mp4", {
+        "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=40",
+        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    QVERIFY(!clip.isEmpty());
+    const QString path = dir + "/long.mp4";
+    QVERIFY(QFile::copy(clip, path));
+    dropOn(child<QPushButton>("videoRemoveBtn"), path);
+    auto* removal = child<VideoRemovePage>("videoRemovePage");
+    auto* layer = removal->findChild<ContainerWd*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
+    layer->addRemoveWidget();
+    QTest::mouseClick(removal->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
+    QVERIFY(Config::instance()->isRemoving);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir + "/long(1).mp4"), 20000);
+
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !answer.isActive())
+            return;
+        answer.stop();
+        qInfo("%s answered", modal->metaObject()->className());
+        if (auto* yes = modal->findChild<QPushButton*>("yesBtn"))
+            QTimer::singleShot(0, yes, &QPushButton::click);
+    });
+    answer.start(30);
+    QTest::mouseClick(child<QPushButton>("closeBtn"), Qt::LeftButton);
+    QFAIL("the application is still running after quitting");
 }
 
 void TestMainWindow::secondStartBringsWindowBack()
