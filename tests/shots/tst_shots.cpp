@@ -60,9 +60,17 @@ private slots:
         auto* layer = page->findChild<ContainerWd*>();
         QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
         QTest::qWait(1500);
-        const double s = 1280.0 / layer->width();
-        const double offY = int((layer->height() * s - 720) * 0.5);
-        auto L = [&](int x, int y) { return QPoint(int(x / s), int((y + offY) / s)); };
+        // Video pixels to layer points, with bars above and below or at the sides.
+        const double dw = layer->width(), dh = layer->height();
+        double s, offX = 0, offY = 0;
+        if (dw / dh > 1280.0 / 720.0) {
+            s = 720.0 / dh;
+            offX = int((dw * s - 1280) * 0.5);
+        } else {
+            s = 1280.0 / dw;
+            offY = int((dh * s - 720) * 0.5);
+        }
+        auto L = [&](int x, int y) { return QPoint(int((x + offX) / s), int((y + offY) / s)); };
         for (QRect r : {QRect(890, 50, 140, 130), QRect(1020, 50, 150, 130)}) {
             QTest::mousePress(layer, Qt::LeftButton, {}, L(r.left(), r.top()));
             QTest::mouseMove(layer, L(r.right(), r.bottom()));
@@ -88,6 +96,10 @@ private slots:
         t.start(50);
         QTRY_VERIFY_WITH_TIMEOUT(seen, 300000);
         QTest::qWait(2000);
+        // Kept beside the shots, to look at the result itself.
+        const QString shotsDir = qEnvironmentVariable("PLUMORA_SHOTS_DIR");
+        QFile::remove(shotsDir + "/workflow-result.mp4");
+        QVERIFY(QFile::copy(dir.path() + "/holiday(1).mp4", shotsDir + "/workflow-result.mp4"));
     }
 };
 PLUMORA_TEST_MAIN_WITH_HOME(Shots, QApplication)
