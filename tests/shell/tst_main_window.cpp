@@ -360,9 +360,11 @@ void TestMainWindow::secondStartOfTheApplication()
     QTRY_COMPARE_WITH_TIMEOUT(readByte(probe), 'c', 3000);
     QCOMPARE(first.state(), QProcess::Running);
 
-    probe.detach();
+    // Detach after the kill: the last detach frees the segment, which would
+    // otherwise outlive the test with its key file gone.
     first.kill();
     first.waitForFinished(5000);
+    probe.detach();
     if (savedTmp.isNull())
         qunsetenv("TMPDIR");
     else
