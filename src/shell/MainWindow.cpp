@@ -133,9 +133,16 @@ void MainWindow::on_resBtn_clicked()
 
 void MainWindow::on_closeBtn_clicked()
 {
+    // A close from the window manager while the question is open must not
+    // stack a second question on top of it.
+    if (bAskingToQuit)
+        return;
     if (Config::instance()->isRemoving) {
         QuitProcessMessageBox box(this);
-        if (box.exec() != QDialog::Accepted)
+        bAskingToQuit = true;
+        const int answer = box.exec();
+        bAskingToQuit = false;
+        if (answer != QDialog::Accepted)
             return;
         ui->videoRemovePage->on_cancelBtn_clicked();
         // The exit below skips the event loop, so the cancelled job's

@@ -44,4 +44,5 @@ private:
     QTimer* oneSecondTimer;
     SingleInstance* singleInstance = nullptr;
     bool bQuitting = false;
+    bool bAskingToQuit = false;
 };

@@ -220,11 +220,15 @@ void TestMainWindow::closeWhileRemovingAnsweredNo()
     QVERIFY(Config::instance()->isRemoving);
 
     QStringList seen;
+    QPointer<QWidget> handled;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !seen.isEmpty())
+        if (!modal || modal == handled)
             return;
+        if (!handled)
+            window->close();   // the window manager asks too, while the question is open
+        handled = modal;
         seen << modal->metaObject()->className();
         if (auto* no = modal->findChild<QPushButton*>("cancelBtn"))
             QTimer::singleShot(0, no, &QPushButton::click);
