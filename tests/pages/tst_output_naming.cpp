@@ -53,7 +53,7 @@ void TestOutputNaming::destPath_data()
                                           << "my.mp4";
     QTest::newRow("other format becomes mp4") << QStringList{"clip.mkv"} << "clip.mkv"
                                               << "clip.mp4";
-    QTest::newRow("gap is not filled") << QStringList{"clip.mp4", "clip(2).mp4"} << "clip.mp4"
+    QTest::newRow("free gap below a taken counter is used") << QStringList{"clip.mp4", "clip(2).mp4"} << "clip.mp4"
                                        << "clip(1).mp4";
 }
 
