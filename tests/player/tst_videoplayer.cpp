@@ -77,6 +77,8 @@ private slots:
     void sizeChangeMidStream();
     void seekStartsAtTargetAndIgnoresSecondRequest_data();
     void seekStartsAtTargetAndIgnoresSecondRequest();
+    void seekDuringPlaybackLandsOnTarget_data();
+    void seekDuringPlaybackLandsOnTarget();
     void seekWhilePausedShowsOnePicture_data();
     void seekWhilePausedShowsOnePicture();
     void pauseStopsClockAndResumeContinues_data();
@@ -250,6 +252,49 @@ void VideoPlayerTest::seekStartsAtTargetAndIgnoresSecondRequest()
     const auto frames = s.rec.frames();
     for (int i = 0; i < 10; ++i)
         QCOMPARE(int(frames[i].value), 25 + i);
+}
+
+void VideoPlayerTest::seekDuringPlaybackLandsOnTarget_data()
+{
+    QTest::addColumn<bool>("withSound");
+    QTest::addColumn<int>("fromIndex");
+    QTest::addColumn<int>("targetIndex");
+    // The counting clips have one key frame, at 0: every seek decodes from
+    // the start and has to drop everything before the target.
+    QTest::newRow("forward, sound") << true << 10 << 50;
+    QTest::newRow("backward, sound") << true << 50 << 25;
+    QTest::newRow("forward, silent") << false << 10 << 50;
+    QTest::newRow("backward, silent") << false << 50 << 25;
+}
+
+// Pictures already in the decoder when the seek lands are stale: after the
+// seek the first picture is the target's, the next ones follow it, and the
+// pictures of the old position never come back.
+void VideoPlayerTest::seekDuringPlaybackLandsOnTarget()
+{
+    QFETCH(bool, withSound);
+    QFETCH(int, fromIndex);
+    QFETCH(int, targetIndex);
+    for (int round = 0; round < 2; ++round) {
+        Session s;
+        s.player->startPlayback(PlayerClips::counting(withSound).toStdString());
+        QVERIFY(Rec::waitFor([&] { return s.lastIndex() >= fromIndex + round; }, kWait));
+        const int before = s.rec.count(Rec::Frame);
+        s.player->seek(int64_t(targetIndex) * 40000);
+        QVERIFY(Rec::waitFor([&] { return s.lastIndex() >= targetIndex + 5; }, kWait));
+        const auto frames = s.rec.frames();
+        // Until the seek is handled the old run may go on; from the target
+        // on the run starts over at the target and has no holes.
+        int i = before;
+        while (i < int(frames.size()) && frames[i].value != targetIndex) {
+            QVERIFY2(frames[i].value == frames[i - 1].value + 1,
+                     qPrintable(QString("frame %1 after %2").arg(frames[i].value).arg(frames[i - 1].value)));
+            ++i;
+        }
+        QVERIFY2(i - before <= 3, qPrintable(QString::number(i - before)));
+        for (int k = 0; i + k < int(frames.size()); ++k)
+            QCOMPARE(int(frames[i + k].value), targetIndex + k);
+    }
 }
 
 void VideoPlayerTest::seekWhilePausedShowsOnePicture_data()
