@@ -41,6 +41,11 @@ void GAnalytics::setIsSending(bool doSend)
     d->setIsSending(doSend);
 }
 
+void GAnalytics::setTransferTimeout(int milliseconds)
+{
+    d->setTransferTimeout(milliseconds);
+}
+
 bool GAnalytics::isSending() const
 {
     return d->sending();

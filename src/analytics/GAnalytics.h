@@ -28,6 +28,7 @@ public:
     bool isSending() const;
     // The collection URL; the Measurement Protocol's own until set.
     void setEndpoint(const QUrl& url);
+    void setTransferTimeout(int milliseconds);
 
 public slots:
     void sendScreenView(const QString& screenName,

@@ -49,6 +49,9 @@ GAnalyticsWorker::GAnalyticsWorker(QObject* parent)
     request.setUrl(defaultEndpoint());
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     request.setHeader(QNetworkRequest::UserAgentHeader, QString("%1/%2").arg(appName, appVersion));
+    // Only one post is in flight at a time, so a server that accepts and
+    // never answers would otherwise hold every later hit for the session.
+    request.setTransferTimeout(kTransferTimeoutMs);
 
     timer.setInterval(timerInterval);
     connect(&timer, &QTimer::timeout, this, &GAnalyticsWorker::postMessage);
@@ -57,6 +60,11 @@ GAnalyticsWorker::GAnalyticsWorker(QObject* parent)
 void GAnalyticsWorker::setEndpoint(const QUrl& url)
 {
     request.setUrl(url);
+}
+
+void GAnalyticsWorker::setTransferTimeout(int milliseconds)
+{
+    request.setTransferTimeout(milliseconds);
 }
 
 void GAnalyticsWorker::setSendInterval(int milliseconds)

@@ -35,6 +35,9 @@ public:
     explicit GAnalyticsWorker(QObject* parent = nullptr);
 
     void setEndpoint(const QUrl& url);
+    // A post without any reply for this long fails and is retried later.
+    static constexpr int kTransferTimeoutMs = 30000;
+    void setTransferTimeout(int milliseconds);
     void setTrackingID(const QString& id) { trackingId = id; }
     void setClientID(const QString& id) { clientId = id; }
     void setLogLevel(int level) { logLevel = level; }

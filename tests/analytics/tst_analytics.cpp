@@ -35,6 +35,7 @@ private slots:
     void staleHitDroppedAndNextSentAtOnce();
     void sendingOffHoldsHits();
     void togglingSendingDuringPostSendsOnce();
+    void silentServerTimesOutAndHitIsRetried();
     void logLevels_data();
     void logLevels();
 
@@ -310,6 +311,21 @@ void AnalyticsTest::togglingSendingDuringPostSendsOnce()
     client->sendEvent("Test", "marker");
     QTRY_COMPARE(collector->requests().size(), 2);
     QCOMPARE(collector->requests()[1].value("ea"), QString("marker"));
+}
+
+void AnalyticsTest::silentServerTimesOutAndHitIsRetried()
+{
+    makeClient();
+    client->setTransferTimeout(200);
+    collector->hold();
+    client->sendEvent("Test", "waits");
+    client->setIsSending(true);
+    QTRY_COMPARE(collector->requests().size(), 1);
+
+    // No answer ever comes: the post gives up and the same hit goes again.
+    QTRY_VERIFY_WITH_TIMEOUT(collector->requests().size() >= 2, 5000);
+    QCOMPARE(collector->requests()[1].value("ea"), QString("waits"));
+    collector->release();
 }
 
 void AnalyticsTest::logLevels_data()
