@@ -222,16 +222,16 @@ QRect TContainer::videoRect(bool forDelogo) const
         y = topLeft.y();
         w = std::max(1, bottomRight.x() - x);
         h = std::max(1, bottomRight.y() - y);
-        // delogo needs a border of untouched pixels to interpolate from.
+        // delogo needs a one-pixel border of untouched picture on every side,
+        // so the area is clipped to the frame less that border. An area drawn
+        // wholly over a black bar covers no picture and comes back empty.
+        const int right = std::min(x + w, videoSize.width() - 1);
+        const int bottom = std::min(y + h, videoSize.height() - 1);
         x = std::max(x, 1);
         y = std::max(y, 1);
-        if (x + w >= videoSize.width())
-            w = videoSize.width() - x - 1;
-        if (y + h >= videoSize.height())
-            h = videoSize.height() - y - 1;
-        // An area drawn wholly over a black bar covers no picture; delogo
-        // refuses such a rectangle, so it comes back empty and is skipped.
-        if (w < 1 || h < 1 || x > videoSize.width() - 2 || y > videoSize.height() - 2)
+        w = right - x;
+        h = bottom - y;
+        if (w < 1 || h < 1)
             return QRect();
     }
     return QRect(x, y, w, h);

@@ -323,7 +323,7 @@ void TestContainerWd::rectsKeepBoxOrder()
     QCOMPARE(rects[0], QRect(760, 400, 200, 100));
     // Ends one pixel before the frame's last column; never starts at 0.
     QCOMPARE(rects[1], QRect(1760, 200, 1920 - 1760 - 1, 100));
-    QCOMPARE(rects[2], QRect(1, 2, 120, 80));
+    QCOMPARE(rects[2], QRect(1, 2, 81, 80));
     for (const QRect& r : rects) {
         QVERIFY(r.x() >= 1 && r.y() >= 1);
         QVERIFY(r.x() + r.width() <= 1919 && r.y() + r.height() <= 1079);

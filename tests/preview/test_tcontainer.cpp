@@ -240,11 +240,10 @@ void TestTContainer::videoRectForDelogo()
     QCOMPARE(r.y() + r.height(), video.height() - 1);
     QVERIFY(right->videoRect(false).x() + right->videoRect(false).width() > video.width());
 
-    // Frame at the top-left corner: x and y compute to 0 and become 1.
+    // Frame at the top-left corner: x and y compute to 0 and are clipped to 1.
     auto* corner = new TContainer(layer, 2, 0, 0, 50, 26, video, display);
     QCOMPARE(corner->videoRect(false).topLeft(), QPoint(0, 0));
-    QCOMPARE(corner->videoRect(true).topLeft(), QPoint(1, 1));
-    QCOMPARE(corner->videoRect(true).size(), QSize(100, 52));
+    QCOMPARE(corner->videoRect(true), QRect(1, 1, 99, 51));
 
     // Inside the picture the removal rectangle is exactly the drawn frame in
     // video pixels; the overlay form keeps the box with its margins.
@@ -259,6 +258,13 @@ void TestTContainer::videoRectForDelogo()
     QCOMPARE(boxed->videoRect(true), QRect(200, 200, 200, 100));
     boxed->move(boxed->pos() + QPoint(10, 0));
     QCOMPARE(boxed->videoRect(true), QRect(220, 200, 200, 100));
+
+    // Over the left bar only its part on the picture counts; wholly over a
+    // bar nothing does.
+    auto* overLeft = new TContainer(layer, 5, 100, 100, 60, 50, video, QSize(1200, 540));
+    QCOMPARE(overLeft->videoRect(true), QRect(1, 200, 79, 100));
+    auto* inBar = new TContainer(layer, 6, 10, 100, 60, 50, video, QSize(1200, 540));
+    QVERIFY(inBar->videoRect(true).isEmpty());
 }
 
 void TestTContainer::propertySlotsFollowOwnId()
