@@ -129,7 +129,8 @@ VideoPlayer::VideoPlayer()
       inSampleFormat(AV_SAMPLE_FMT_NONE), outSampleFormat(AV_SAMPLE_FMT_S16),
       inSampleRate(0), outSampleRate(0), outChannels(2), stagingSize(0), stagingIndex(0),
       autoRotate(1), filterSource(nullptr), filterSink(nullptr),
-      mStallClock(0), mStallSince(0), mFallbackWritten(-1), mSdlStarted(false),
+      mStallClock(0), mStallSince(0), mFallbackWritten(-1), mVideoSerial(0), mAudioSerial(0),
+      mSdlStarted(false),
       mAudioID(0), callback(nullptr), mGeneration(0)
 {
 }
@@ -487,6 +488,7 @@ bool VideoPlayer::openAudio()
     }
     mAudioID = id;
     mAudioOff = false;
+    mAudioSerial = mSeekSerial;
     std::fprintf(stderr, "mAudioID=%d\n\n\n\n\n\n", int(mAudioID));
     SDL_LockAudioDevice(id);
     SDL_PauseAudioDevice(id, 0);
@@ -549,31 +551,40 @@ void VideoPlayer::doSeek()
     else
         streamIndex = -1;
 
-    if (av_seek_frame(formatContext, streamIndex, timestamp, AVSEEK_FLAG_BACKWARD) < 0) {
+    const bool moved = av_seek_frame(formatContext, streamIndex, timestamp, AVSEEK_FLAG_BACKWARD) >= 0;
+    if (!moved)
         std::fprintf(stderr, "%s: error while seeking\n", formatContext->url);
-    } else {
+    // The new serial comes first: from here on the decoders drop whatever
+    // they decode from packets read before the seek, so a stale picture or
+    // block can neither be shown nor end the drop up to the target early.
+    const int serial = moved ? ++mSeekSerial : int(mSeekSerial);
+    seekTargetSec = double(target) / 1000000.0;
+    seekFlagAudio = 1;
+    seekFlagVideo = 1;
+    if (moved) {
         // Reading starts over: without this the decode thread could take a
         // moment with an empty queue after the flush for the end of input.
         mReadEnded = false;
+        // Each FLUSH carries its seek's serial.
         if (audioStreamIndex != -1 && audioStream && !mAudioOff) {
             audioQueue.clear();
-            if (AVPacket* flush = PacketQueue::makeFlushPacket())
+            if (AVPacket* flush = PacketQueue::makeFlushPacket()) {
+                flush->pos = serial;
                 audioQueue.push(flush);
+            }
         }
         if (videoStreamIndex != -1 && videoStream) {
             videoQueue.clear();
-            if (AVPacket* flush = PacketQueue::makeFlushPacket())
+            if (AVPacket* flush = PacketQueue::makeFlushPacket()) {
+                flush->pos = serial;
                 videoQueue.push(flush);
+            }
             mVideoClockSec = 0;
         }
         const int64_t now = nowMicroseconds();
         mClockBase = now - target;
         mPausedAt = now;
-        ++mSeekSerial;
     }
-    seekTargetSec = double(target) / 1000000.0;
-    seekFlagAudio = 1;
-    seekFlagVideo = 1;
     if (mIsPause) {
         mHoldAfterSeek = true;
         mIsPause = false;
@@ -638,6 +649,7 @@ void VideoPlayer::decodeVideoThread()
     mStallClock = mAudioClockSec;
     mStallSince = nowMicroseconds();
     mFallbackWritten = -1;
+    mVideoSerial = mSeekSerial;
     AVFrame* decoded = av_frame_alloc();
     if (decoded)
         decodeLoop(decoded);
@@ -688,10 +700,16 @@ void VideoPlayer::decodeLoop(AVFrame* decoded)
             continue;
         }
         if (PacketQueue::isFlushPacket(packet)) {
+            mVideoSerial = static_cast<int>(packet->pos);
             avcodec_flush_buffers(videoCodecContext);
             draining = false;
             mStallClock = mAudioClockSec;
             mStallSince = nowMicroseconds();
+            av_packet_free(&packet);
+            continue;
+        }
+        // Read before a seek whose FLUSH is still queued: not worth decoding.
+        if (mVideoSerial != mSeekSerial) {
             av_packet_free(&packet);
             continue;
         }
@@ -709,6 +727,11 @@ void VideoPlayer::decodeLoop(AVFrame* decoded)
 
 void VideoPlayer::handleDecodedFrame(AVFrame* frame, PictureState& pic)
 {
+    // Decoded before the decoder took the current seek's FLUSH: stale.
+    if (mVideoSerial != mSeekSerial) {
+        av_frame_unref(frame);
+        return;
+    }
     // The picture's own timestamp: with frame threading or reordering the
     // packet just sent belongs to a later picture.
     int64_t ts = frame->best_effort_timestamp;
@@ -952,6 +975,11 @@ bool VideoPlayer::refillStaging()
         if (mIsPause)
             break;
         if (avcodec_receive_frame(audioCodecContext, decodedFrame) == 0) {
+            // Decoded before the current seek's FLUSH: stale sound.
+            if (mAudioSerial != mSeekSerial) {
+                av_frame_unref(decodedFrame);
+                continue;
+            }
             const int bytes = convertDecodedAudio();
             if (bytes > 0) {
                 stagingSize = bytes;
@@ -963,14 +991,21 @@ bool VideoPlayer::refillStaging()
         AVPacket* packet = nullptr;
         if (!audioQueue.pop(packet))
             break;
-        if (packet->pts != AV_NOPTS_VALUE && audioStream)
-            mAudioClockSec = double(packet->pts) * av_q2d(audioStream->time_base);
         if (PacketQueue::isFlushPacket(packet)) {
+            mAudioSerial = static_cast<int>(packet->pos);
             if (audioStream)
                 avcodec_flush_buffers(audioCodecContext);
             av_packet_free(&packet);
             continue;
         }
+        // Read before a seek whose FLUSH is still queued: it must not move
+        // the clock or end the drop up to the target.
+        if (mAudioSerial != mSeekSerial) {
+            av_packet_free(&packet);
+            continue;
+        }
+        if (packet->pts != AV_NOPTS_VALUE && audioStream)
+            mAudioClockSec = double(packet->pts) * av_q2d(audioStream->time_base);
         if (seekFlagAudio) {
             if (seekTargetSec > mAudioClockSec) {
                 av_packet_free(&packet);

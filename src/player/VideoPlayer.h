@@ -130,7 +130,7 @@ private:
 
     std::atomic<int64_t> mClockBase;       // play thread (start, seek), owner's thread (play)
     std::atomic<int64_t> mPausedAt;        // owner's thread (pause), play thread (seek)
-    std::atomic<int> mSeekSerial;          // play thread counts completed seeks; decode thread reads
+    std::atomic<int> mSeekSerial;          // play thread counts completed seeks; decoders read
     std::atomic<double> mAudioClockSec;    // audio thread, or decode thread on the wall clock
     std::atomic<double> mVideoClockSec;    // decode thread; play thread resets on seek
     std::atomic<int64_t> mDurationUs;      // play thread; read by durationMicroseconds()
@@ -167,6 +167,10 @@ private:
     double mStallClock;
     int64_t mStallSince;
     double mFallbackWritten;
+    // The serial of the last FLUSH packet each decoder has taken: until it
+    // matches mSeekSerial, what it decodes was read before the seek.
+    int mVideoSerial;                      // decode thread only
+    int mAudioSerial;                      // audio thread only (set before the device starts)
     bool mSdlStarted;                      // play thread (or destructor)
 
     PacketQueue videoQueue;
