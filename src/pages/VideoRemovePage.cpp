@@ -1,4 +1,5 @@
 #include "VideoRemovePage.h"
+#include "pages/dialogs/AutoCloseFloatTip.h"
 #include "ui_VideoRemovePage.h"
 
 #include <QDateTime>
@@ -62,6 +63,12 @@ void VideoRemovePage::on_startBtn_clicked()
 {
     const QVector<QRect> rects = ui->removeVideoMarkPage->getRects();
     const QString videoPath = ui->removeVideoMarkPage->fileName();
+    // Areas drawn only over the black bars clean nothing; ffmpeg would get no
+    // filter and fail, so say why instead of starting.
+    if (rects.isEmpty()) {
+        AutoCloseFloatTip::showNoAreaTip();
+        return;
+    }
 
     const QString folder = OutputNaming::outputFolder(
         ui->customCheck->isChecked(), StoragePath::instance()->currentLocation(false), videoPath);

@@ -268,6 +268,7 @@ private slots:
         QTest::newRow("area limit") << 0 << "You can select 10 areas at most.";
         QTest::newRow("add video") << 1 << "Please add a video!";
         QTest::newRow("coming soon") << 2 << "New Features are coming soon...";
+        QTest::newRow("no area") << 3 << "No area covers the picture.";
     }
 
     // Each tip sits at ((W - T) / 2, H / 2 - 30) of the window it belongs to,
@@ -280,7 +281,8 @@ private slots:
         AutoCloseFloatTip::setMainWindow(m_main.get());
         const std::function<void()> show[] = {&AutoCloseFloatTip::showAreaLimitTip,
                                               &AutoCloseFloatTip::showAddVideoTip,
-                                              &AutoCloseFloatTip::showComingSoonTip};
+                                              &AutoCloseFloatTip::showComingSoonTip,
+                                              &AutoCloseFloatTip::showNoAreaTip};
         show[which]();
         const auto tips = tipsShowing(text);
         QCOMPARE(tips.size(), 1);

@@ -116,6 +116,7 @@ private slots:
     void progressIsClamped_data();
     void progressIsClamped();
     void sourceDeletedBeforeStart();
+    void areasOnlyOverBarsDoNotStart();
     void cancelThenFailedRun();
     void backWhileProcessing();
     void locationChoiceFollowsSetting();
@@ -385,6 +386,38 @@ void TestRemoveWorkflow::sourceDeletedBeforeStart()
     QVERIFY(!Config::instance()->isRemoving);
     QVERIFY(!child<QWidget>("processingWd")->isVisible());
     QCOMPARE(QDir(work->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestRemoveWorkflow::areasOnlyOverBarsDoNotStart()
+{
+    const QString source = copyClip(logoClip, work->path(), "bars.mp4");
+    openAndWaitForPicture(source);
+    if (QTest::currentTestFailed())
+        return;
+    // The page is wider than the clip, so the picture has bars at its sides.
+    auto* layer = page->findChild<ContainerWd*>();
+    const QSize video = layer->getVideoSize();
+    const double scale = double(video.height()) / layer->height();
+    const int barWidth = int((layer->width() - video.width() / scale) / 2);
+    QVERIFY2(barWidth > 60, "the layer must have bars at its sides");
+    QTest::mousePress(layer, Qt::LeftButton, Qt::NoModifier, QPoint(2, 40));
+    QTest::mouseMove(layer, QPoint(30, 60));
+    QTest::mouseMove(layer, QPoint(barWidth - 8, 90));
+    QTest::mouseRelease(layer, Qt::LeftButton, Qt::NoModifier, QPoint(barWidth - 8, 90));
+    QCOMPARE(layer->widgetCount(), 1);
+
+    ModalAnswerer answerer;
+    clickStart();
+    QVERIFY(answerer.seen.isEmpty());
+    QVERIFY(!page->isProcessing());
+    QVERIFY(!Config::instance()->isRemoving);
+    bool tipShown = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* tip = qobject_cast<AutoCloseFloatTip*>(w))
+            tipShown |= tip->isVisible() && tip->text() == "No area covers the picture.";
+    }
+    QVERIFY(tipShown);
+    QCOMPARE(QDir(work->path()).entryList(QDir::Files), QStringList{"bars.mp4"});
 }
 
 void TestRemoveWorkflow::cancelThenFailedRun()

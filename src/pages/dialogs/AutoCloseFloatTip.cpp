@@ -12,7 +12,7 @@
 namespace {
 QPointer<QWidget> g_mainWindow;
 // The tip on screen for each message; cleared when a tip is deleted.
-QPointer<AutoCloseFloatTip> g_tips[3];
+QPointer<AutoCloseFloatTip> g_tips[AutoCloseFloatTip::KindCount];
 }  // namespace
 
 AutoCloseFloatTip::AutoCloseFloatTip(QWidget* parent)
@@ -80,6 +80,11 @@ void AutoCloseFloatTip::showAddVideoTip()
 void AutoCloseFloatTip::showComingSoonTip()
 {
     showTip(ComingSoon, tr("New Features are coming soon..."));
+}
+
+void AutoCloseFloatTip::showNoAreaTip()
+{
+    showTip(NoArea, tr("No area covers the picture."));
 }
 
 void AutoCloseFloatTip::showTip(Kind kind, const QString& text)

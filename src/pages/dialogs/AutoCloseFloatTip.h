@@ -20,6 +20,8 @@ public:
     static void showAddVideoTip();
     // "New Features are coming soon..."
     static void showComingSoonTip();
+    // "No area covers the picture." (every area lies over a black bar)
+    static void showNoAreaTip();
 
     // The main window registers itself when it is built; tips centre on it.
     static void setMainWindow(QWidget* window);
@@ -31,8 +33,9 @@ public:
     QString text() const;
     QTimer* closeTimer() const { return m_closeTimer; }
 
+    enum Kind { AreaLimit, AddVideo, ComingSoon, NoArea, KindCount };
+
 private:
-    enum Kind { AreaLimit, AddVideo, ComingSoon, KindCount };
     static void showTip(Kind kind, const QString& text);
 
     Ui::AutoCloseFloatTip* ui;
