@@ -86,7 +86,8 @@ private slots:
     void endOfFileStopsOnceAndRestarts();
     void openFailureLeavesStop_data();
     void openFailureLeavesStop();
-    void soundEndingEarlyKeepsPicturesPaced();
+    void picturesPacedWithoutSound_data();
+    void picturesPacedWithoutSound();
     void destroyAtAnyPoint();
 };
 
@@ -417,19 +418,28 @@ void VideoPlayerTest::openFailureLeavesStop()
     QVERIFY(s.waitFrames(1));
 }
 
-void VideoPlayerTest::soundEndingEarlyKeepsPicturesPaced()
+void VideoPlayerTest::picturesPacedWithoutSound_data()
 {
-    const QString clip = TestMedia::make("player-short-sound.mp4", {
+    QTest::addColumn<QString>("clip");
+    QTest::newRow("sound ends after 0.5 s") << TestMedia::make("player-short-sound.mp4", {
         "-f", "lavfi", "-i", "color=c=black:s=64x48:r=25:d=3,format=yuv420p,geq=lum='16+2*N':cb=128:cr=128",
         "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=0.5",
         "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    QTest::newRow("no sound stream") << PlayerClips::counting(false);
+}
+
+// Without sound to follow (none in the file, or it ended early) the pictures
+// run on the wall clock: all of them, at their own pace.
+void VideoPlayerTest::picturesPacedWithoutSound()
+{
+    QFETCH(QString, clip);
     QVERIFY(!clip.isEmpty());
     Session s;
     s.player->startPlayback(clip.toStdString());
     QVERIFY(s.waitState(VideoPlayer::Stop));
     const auto frames = s.rec.frames();
     QCOMPARE(int(frames.size()), 75);
-    // Paced by the wall clock after the sound ran out, not rushed out.
+    // Paced by the wall clock, not rushed out.
     const int64_t span = frames.back().atMs - frames.front().atMs;
     QVERIFY2(span >= 2500, qPrintable(QString::number(span)));
     QVERIFY(s.player->currentPositionSeconds() > 2.5);
