@@ -565,6 +565,10 @@ void VideoPlayer::doSeek()
         // Reading starts over: without this the decode thread could take a
         // moment with an empty queue after the flush for the end of input.
         mReadEnded = false;
+        // The clock starts at the target before any sound arrives: where
+        // the sound has ended none will, and the pictures are paced by the
+        // wall clock from the clock's last value.
+        mAudioClockSec = double(target) / 1000000.0;
         // Each FLUSH carries its seek's serial.
         if (audioStreamIndex != -1 && audioStream && !mAudioOff) {
             audioQueue.clear();

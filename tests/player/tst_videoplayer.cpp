@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -52,6 +53,15 @@ struct Session
     }
 };
 
+// Three seconds of counted pictures with half a second of sound.
+QString shortSoundClip()
+{
+    return TestMedia::make("player-short-sound.mp4", {
+        "-f", "lavfi", "-i", "color=c=black:s=64x48:r=25:d=3,format=yuv420p,geq=lum='16+2*N':cb=128:cr=128",
+        "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=0.5",
+        "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+}
+
 int indexOf(const std::vector<Rec::Event>& events, Rec::Kind kind, int64_t value = -1)
 {
     for (size_t i = 0; i < events.size(); ++i)
@@ -88,6 +98,7 @@ private slots:
     void openFailureLeavesStop();
     void picturesPacedWithoutSound_data();
     void picturesPacedWithoutSound();
+    void seekBackAfterSoundEndedKeepsPace();
     void destroyAtAnyPoint();
 };
 
@@ -421,10 +432,7 @@ void VideoPlayerTest::openFailureLeavesStop()
 void VideoPlayerTest::picturesPacedWithoutSound_data()
 {
     QTest::addColumn<QString>("clip");
-    QTest::newRow("sound ends after 0.5 s") << TestMedia::make("player-short-sound.mp4", {
-        "-f", "lavfi", "-i", "color=c=black:s=64x48:r=25:d=3,format=yuv420p,geq=lum='16+2*N':cb=128:cr=128",
-        "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=0.5",
-        "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    QTest::newRow("sound ends after 0.5 s") << shortSoundClip();
     QTest::newRow("no sound stream") << PlayerClips::counting(false);
 }
 
@@ -443,6 +451,36 @@ void VideoPlayerTest::picturesPacedWithoutSound()
     const int64_t span = frames.back().atMs - frames.front().atMs;
     QVERIFY2(span >= 2500, qPrintable(QString::number(span)));
     QVERIFY(s.player->currentPositionSeconds() > 2.5);
+}
+
+// Past the end of the sound the clock runs on from the seek target: going
+// back does not rush the pictures up to the old position out at once (nor
+// does going forward hold the picture for the distance jumped).
+void VideoPlayerTest::seekBackAfterSoundEndedKeepsPace()
+{
+    const int fromIndex = 62;
+    const int targetIndex = 25;
+    const QString clip = shortSoundClip();
+    QVERIFY(!clip.isEmpty());
+    Session s;
+    s.player->startPlayback(clip.toStdString());
+    QVERIFY(Rec::waitFor([&] { return s.lastIndex() >= fromIndex; }, kWait));
+    const int before = s.rec.count(Rec::Frame);
+    s.player->seek(int64_t(targetIndex) * 40000);
+    QVERIFY(Rec::waitFor([&] {
+        const auto f = s.rec.frames();
+        return std::any_of(f.begin() + before, f.end(),
+                           [&](const Rec::Event& e) { return e.value == targetIndex + 25; });
+    }, kWait));
+    const auto frames = s.rec.frames();
+    int at = before;
+    while (at < int(frames.size()) && frames[at].value != targetIndex)
+        ++at;
+    QVERIFY(at + 25 < int(frames.size()));
+    QCOMPARE(int(frames[at + 25].value), targetIndex + 25);
+    // One second of pictures takes most of a second to arrive.
+    const int64_t span = frames[at + 25].atMs - frames[at].atMs;
+    QVERIFY2(span >= 700, qPrintable(QString::number(span)));
 }
 
 void VideoPlayerTest::destroyAtAnyPoint()
