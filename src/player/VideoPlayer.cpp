@@ -207,8 +207,11 @@ bool VideoPlayer::pause()
 
 bool VideoPlayer::play()
 {
-    mHoldAfterSeek = false;
-    mIsPause = false;
+    {
+        std::lock_guard<std::mutex> guard(mHoldLock);
+        mHoldAfterSeek = false;
+        mIsPause = false;
+    }
     if (state != Pause)
         return false;
     mClockBase.fetch_add(nowMicroseconds() - mPausedAt.load());
@@ -589,9 +592,12 @@ void VideoPlayer::doSeek()
         mClockBase = now - target;
         mPausedAt = now;
     }
-    if (mIsPause) {
-        mHoldAfterSeek = true;
-        mIsPause = false;
+    {
+        std::lock_guard<std::mutex> guard(mHoldLock);
+        if (mIsPause) {
+            mHoldAfterSeek = true;
+            mIsPause = false;
+        }
     }
     seekRequested = false;
 }
@@ -817,6 +823,7 @@ void VideoPlayer::handleDecodedFrame(AVFrame* frame, PictureState& pic)
     }
     av_frame_unref(frame);
 
+    std::lock_guard<std::mutex> guard(mHoldLock);
     if (mHoldAfterSeek) {
         mHoldAfterSeek = false;
         mIsPause = true;

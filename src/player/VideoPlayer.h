@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -118,6 +119,10 @@ private:
     std::atomic<int32_t> seekFlagAudio;    // play thread raises, audio thread clears
     std::atomic<int32_t> seekFlagVideo;    // play thread raises, decode thread clears
     std::atomic<bool> mHoldAfterSeek;      // play thread raises, decode thread or play() clears
+    // Held while mHoldAfterSeek and mIsPause change together (play(), the
+    // seek's hold, the end of the hold), so that a resume can never be
+    // undone by the end of a hold it had already cancelled.
+    std::mutex mHoldLock;
 
     std::atomic<bool> mReadEnded;          // play thread
     std::atomic<bool> mFinished;           // play thread; polled by stop(true)
