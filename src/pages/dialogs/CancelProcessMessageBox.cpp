@@ -7,15 +7,7 @@ CancelProcessMessageBox::CancelProcessMessageBox(QWidget* parent)
     : BaseDialog(parent, true)
     , ui(new Ui::CancelProcessMessageBox)
 {
-    setWindowFlags(windowFlags() | Qt::Tool);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(44);
-    // The form's own style sheet addresses its root by the form's name.
-    contentFrame()->setObjectName(QStringLiteral("CancelProcessMessageBox"));
-    ui->setupUi(contentFrame());
-    fitToContent();
-    setRadius(16);
+    setupMessageForm(ui, "CancelProcessMessageBox");
 
     // The product name is not translated.
     ui->titleLabel->setText(QStringLiteral("Plumora"));

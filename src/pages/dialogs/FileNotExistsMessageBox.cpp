@@ -7,15 +7,7 @@ FileNotExistsMessageBox::FileNotExistsMessageBox(QWidget* parent)
     : BaseDialog(parent, true)
     , ui(new Ui::FileNotExistsMessageBox)
 {
-    setWindowFlags(windowFlags() | Qt::Tool);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(44);
-    // The form's own style sheet addresses its root by the form's name.
-    contentFrame()->setObjectName(QStringLiteral("FileNotExistsMessageBox"));
-    ui->setupUi(contentFrame());
-    fitToContent();
-    setRadius(16);
+    setupMessageForm(ui, "FileNotExistsMessageBox");
 
     // The product name is not translated.
     ui->titleLabel->setText(QStringLiteral("Plumora"));

@@ -7,15 +7,7 @@ QuitProcessMessageBox::QuitProcessMessageBox(QWidget* parent)
     : BaseDialog(parent, true)
     , ui(new Ui::QuitProcessMessageBox)
 {
-    setWindowFlags(windowFlags() | Qt::Tool);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(44);
-    // The form's own style sheet addresses its root by the form's name.
-    contentFrame()->setObjectName(QStringLiteral("QuitProcessMessageBox"));
-    ui->setupUi(contentFrame());
-    fitToContent();
-    setRadius(16);
+    setupMessageForm(ui, "QuitProcessMessageBox");
 
     // The product name is not translated.
     ui->titleLabel->setText(QStringLiteral("Plumora"));

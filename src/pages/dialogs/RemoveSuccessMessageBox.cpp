@@ -28,15 +28,7 @@ RemoveSuccessMessageBox::RemoveSuccessMessageBox(const QString& destPath, QWidge
     , ui(new Ui::RemoveSuccessMessageBox)
     , m_destPath(destPath)
 {
-    setWindowFlags(windowFlags() | Qt::Tool);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(44);
-    // The form's own style sheet addresses its root by the form's name.
-    contentFrame()->setObjectName(QStringLiteral("RemoveSuccessMessageBox"));
-    ui->setupUi(contentFrame());
-    fitToContent();
-    setRadius(16);
+    setupMessageForm(ui, "RemoveSuccessMessageBox");
 
     connect(ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->folderBtn, &QPushButton::clicked, this, &RemoveSuccessMessageBox::on_folderBtn_clicked);

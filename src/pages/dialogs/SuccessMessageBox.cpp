@@ -28,15 +28,7 @@ SuccessMessageBox::SuccessMessageBox(const QString& destPath, QWidget* parent)
     , ui(new Ui::SuccessMessageBox)
     , m_destPath(destPath)
 {
-    setWindowFlags(windowFlags() | Qt::Tool);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(44);
-    // The form's own style sheet addresses its root by the form's name.
-    contentFrame()->setObjectName(QStringLiteral("SuccessMessageBox"));
-    ui->setupUi(contentFrame());
-    fitToContent();
-    setRadius(16);
+    setupMessageForm(ui, "SuccessMessageBox");
 
     connect(ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->folderBtn, &QPushButton::clicked, this, &SuccessMessageBox::on_folderBtn_clicked);

@@ -7,15 +7,7 @@ StdMessageBox::StdMessageBox(QWidget* parent)
     : BaseDialog(parent, true)
     , ui(new Ui::StdMessageBox)
 {
-    setWindowFlags(windowFlags() | Qt::Tool);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(44);
-    // The form's own style sheet addresses its root by the form's name.
-    contentFrame()->setObjectName(QStringLiteral("StdMessageBox"));
-    ui->setupUi(contentFrame());
-    fitToContent();
-    setRadius(16);
+    setupMessageForm(ui, "StdMessageBox");
 
     ui->secondBtn->hide();
     connect(ui->firstBtn, &QPushButton::clicked, this, &QDialog::accept);
