@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "TestHome.h"
+#include "TestDrop.h"
 #include "TestMedia.h"
 #include "app/Config.h"
 #include "app/StoragePath.h"
@@ -87,17 +88,6 @@ double logoShare(const QImage& frame)
         for (int x = kLogo.left() + 4; x < kLogo.right() - 4; ++x, ++total)
             hits += isLogoColour(frame.pixel(x, y)) ? 1 : 0;
     return total ? double(hits) / total : 0.0;
-}
-
-void dropOn(QWidget* target, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <sys/types.h>
 
 #include "TestHome.h"
+#include "TestDrop.h"
 #include "TestMedia.h"
 #include "app/Config.h"
 #include "app/SingleInstance.h"
@@ -27,17 +28,6 @@
 #include "shell/MainWindow.h"
 
 namespace {
-
-void dropOn(QWidget* target, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
 
 bool tipShowing(const QString& text)
 {

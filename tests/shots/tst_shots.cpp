@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QtTest>
 #include "TestHome.h"
+#include "TestDrop.h"
 #include "TestMedia.h"
 #include "app/StoragePath.h"
 #include "pages/VideoRemovePage.h"
@@ -23,16 +24,6 @@ static void shot(const QString& name)
     QTest::qWait(400);
     QProcess::execute("import", {"-window", "root",
                                  qEnvironmentVariable("PLUMORA_SHOTS_DIR") + "/" + name + ".png"});
-}
-static void dropOn(QWidget* target, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
 }
 class Shots : public QObject
 {
