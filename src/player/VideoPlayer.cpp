@@ -823,8 +823,11 @@ void VideoPlayer::handleDecodedFrame(AVFrame* frame, PictureState& pic)
     }
     av_frame_unref(frame);
 
+    // Only the picture of the latest seek ends the hold: a paused seek made
+    // while this older picture was being delivered has its own picture to
+    // show, and pausing here would leave the old one on screen.
     std::lock_guard<std::mutex> guard(mHoldLock);
-    if (mHoldAfterSeek) {
+    if (mHoldAfterSeek && serial == mSeekSerial) {
         mHoldAfterSeek = false;
         mIsPause = true;
     }

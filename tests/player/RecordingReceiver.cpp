@@ -30,13 +30,17 @@ void RecordingReceiver::onTotalTimeChanged(const int64_t& uSec)
 void RecordingReceiver::onPlayerStateChanged(const State& state, const bool& hasVideo, const bool& hasAudio)
 {
     add({StateChanged, state, hasVideo, hasAudio, nullptr, 0});
-    if (state == Playing && mHold) {
-        std::unique_lock<std::mutex> lock(mLock);
-        mHeld = true;
-        mReleased.wait(lock, [this] { return mReleaseFlag; });
-        mReleaseFlag = false;
-        mHeld = false;
-    }
+    if (state == Playing && mHold)
+        waitForRelease();
+}
+
+void RecordingReceiver::waitForRelease()
+{
+    std::unique_lock<std::mutex> lock(mLock);
+    mHeld = true;
+    mReleased.wait(lock, [this] { return mReleaseFlag; });
+    mReleaseFlag = false;
+    mHeld = false;
 }
 
 void RecordingReceiver::onVideoSizeChanged(const int& width, const int& height)
@@ -48,6 +52,8 @@ void RecordingReceiver::onVideoFrame(std::shared_ptr<VideoFrame> videoFrame)
 {
     const int index = frameIndex(*videoFrame);
     add({Frame, index, false, false, std::move(videoFrame), 0});
+    if (mHoldFrame.exchange(false))
+        waitForRelease();
 }
 
 std::vector<RecordingReceiver::Event> RecordingReceiver::events() const
@@ -93,6 +99,7 @@ bool RecordingReceiver::waitUntilHeld(int timeoutMs)
 void RecordingReceiver::release()
 {
     mHold = false;
+    mHoldFrame = false;
     {
         std::lock_guard<std::mutex> guard(mLock);
         mReleaseFlag = true;

@@ -40,6 +40,9 @@ public:
     // While set, the Playing report blocks the play thread (before its read
     // loop starts) until release() is called.
     void holdOnPlaying(bool hold) { mHold = hold; }
+    // While set, the next picture blocks the decode thread inside its
+    // delivery (after it is recorded) until release() is called.
+    void holdOnFrame(bool hold) { mHoldFrame = hold; }
     bool waitUntilHeld(int timeoutMs);
     void release();
 
@@ -52,11 +55,13 @@ public:
 
 private:
     void add(Event e);
+    void waitForRelease();
 
     mutable std::mutex mLock;
     std::condition_variable mReleased;
     std::vector<Event> mEvents;
     std::atomic<bool> mHold{false};
+    std::atomic<bool> mHoldFrame{false};
     bool mHeld = false;         // guarded by mLock
     bool mReleaseFlag = false;  // guarded by mLock
     std::atomic<int> mCalls{0};

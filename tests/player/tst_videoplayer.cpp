@@ -91,6 +91,7 @@ private slots:
     void seekDuringPlaybackLandsOnTarget();
     void seekWhilePausedShowsOnePicture_data();
     void seekWhilePausedShowsOnePicture();
+    void pausedSeekDuringPreviousPictureShowsItsOwn();
     void pauseStopsClockAndResumeContinues_data();
     void pauseStopsClockAndResumeContinues();
     void endOfFileStopsOnceAndRestarts();
@@ -338,6 +339,39 @@ void VideoPlayerTest::seekWhilePausedShowsOnePicture()
     const auto after = s.rec.frames();
     for (int i = 0; i < 4; ++i)
         QCOMPARE(int(after[i].value), 50 + i);
+}
+
+// A second paused seek taken while the first one's picture is still being
+// handed over: the old picture must not end the new seek's hold, or the
+// engine pauses on the old picture and the new one never comes. Without
+// sound the clock moves only with the decode thread (held here) or a seek,
+// so the clock at the second target tells that the seek was taken.
+void VideoPlayerTest::pausedSeekDuringPreviousPictureShowsItsOwn()
+{
+    Session s;
+    s.player->startPlayback(PlayerClips::counting(false).toStdString());
+    QVERIFY(s.waitFrames(5));
+    QVERIFY(s.player->pause());
+    s.settle();
+    s.rec.clear();
+
+    s.rec.holdOnFrame(true);
+    s.player->seek(2000000);
+    QVERIFY(s.rec.waitUntilHeld(kWait));
+    // As the panel does for a seek while paused.
+    s.player->pause();
+    s.player->seek(1000000);
+    QVERIFY(Rec::waitFor([&] { return s.player->currentPositionSeconds() == 1.0; }, kWait));
+    s.rec.release();
+
+    QVERIFY(s.waitFrames(2));
+    s.settle();
+    const auto frames = s.rec.frames();
+    QCOMPARE(int(frames.size()), 2);
+    QCOMPARE(int(frames[0].value), 50);
+    QCOMPARE(int(frames[1].value), 25);
+    QVERIFY(s.player->mIsPause);
+    QCOMPARE(s.rec.count(Rec::StateChanged), 0);
 }
 
 void VideoPlayerTest::pauseStopsClockAndResumeContinues_data()
