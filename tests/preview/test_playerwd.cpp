@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 #include <thread>
 
@@ -275,7 +276,7 @@ void TestPlayerWd::formAndLayer()
     QCOMPARE(label()->text(), QString());
     // The play button gets the keyboard focus half a second after creation.
     panel->activateWindow();
-    QTRY_VERIFY(button("playPauseBtn")->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(button("playPauseBtn")->hasFocus(), kWait);
 
     auto* view = panel->findChild<ShowVideoWidget*>("videoPlayerWd");
     ContainerWd* layer = panel->container();
@@ -287,7 +288,7 @@ void TestPlayerWd::formAndLayer()
     // Above the picture: a point in the middle of the view hits the layer.
     QCOMPARE(panel->childAt(view->mapTo(panel, view->rect().center())), layer);
     panel->resize(1100, 700);
-    QTRY_VERIFY(overView());
+    QTRY_VERIFY_WITH_TIMEOUT(overView(), kWait);
     QVERIFY(view->width() > 1000);
 
     QSignalSpy count(panel, &PlayerWd::sWidgetCount);
@@ -387,30 +388,39 @@ void TestPlayerWd::sliderWhilePausedStaysPaused()
     clearLog();
     panel->on_playSlider_sliderMoved(40);
     QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * 40) / 2, kWait);
+    // The engine hands the picture over before it pauses again; under load
+    // that gap can be long. Once paused, it must stay so.
+    QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
     QTest::qWait(300);
     QVERIFY(player->mIsPause);
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
     QCOMPARE(logCount("Playing"), 0);
     QCOMPARE(shownLuma(panel) / 2, (16 + 3 * 40) / 2);
 
-    // The back button while paused also stays paused.
     // A second move right behind the first (the engine may be busy showing
-    // the first picture) still leaves it paused, at the second place.
+    // the first picture) still leaves it paused, at the second place. The
+    // engine ignores a seek while another is pending, so the second move
+    // waits until the play thread has taken the first: its clock jumps to
+    // the target, away from 40.
     clearLog();
     panel->on_playSlider_sliderMoved(20);
-    QTest::qWait(15);
+    QVERIFY(QTest::qWaitFor([&] { return player->currentPositionSeconds() < 35.0; }, kWait));
     panel->on_playSlider_sliderMoved(50);
     QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * 50) / 2, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
     QTest::qWait(300);
     QVERIFY(player->mIsPause);
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
     QCOMPARE(logCount("Playing"), 0);
 
-    // The position may have moved on a little while the sound refilled.
+    // The back button while paused also stays paused. The position may have
+    // moved on while the sound refilled during the hold; the first picture
+    // shown is the first one (ten a second) at or after the target.
     const int64_t target = PlayerWd::backwardTarget(player->currentPositionSeconds());
+    const int targetSecond = int((target + 99999) / 100000 / 10);
     QTest::mouseClick(button("fbBtn"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * int(target / 1000000)) / 2, kWait);
-    QVERIFY(player->mIsPause);
+    QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * targetSecond) / 2, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
 }
 
@@ -442,7 +452,7 @@ void TestPlayerWd::droppedFiles()
     const QString notes = QDir(TestMedia::mediaDir()).filePath("notes.txt");
     drop(panel->container(), notes);
     QCOMPARE(played.count(), 0);
-    QTRY_VERIFY(tipShown("Please add a video!"));
+    QTRY_VERIFY_WITH_TIMEOUT(tipShown("Please add a video!"), kWait);
     QCOMPARE(panel->currentFile(), QString());
 
     panel->addTextWidget();
@@ -521,8 +531,12 @@ void TestPlayerWd::layerComposesOverPicture()
     const QString path = TestMedia::clipWithLogo("panel-look.mp4", 1280, 720, 30, 980, 40, 240, 90);
     QVERIFY(!path.isEmpty());
     // The panel hands the focus to its play button once, half a second after
-    // it was built; let that pass so the text box keeps its selection.
-    QTest::qWait(600);
+    // it was built; let that pass so the text box keeps its selection. A
+    // timer of the same length started now is due later, so it fires after
+    // the panel's, however late the event loop gets to both.
+    bool focusHandedOver = false;
+    QTimer::singleShot(500, panel, [&] { focusHandedOver = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(focusHandedOver, kWait);
     panel->resize(960, 620);
     panel->openFile(path);
     QVERIFY(waitState(VideoPlayerCallBack::Playing));
@@ -551,7 +565,7 @@ void TestPlayerWd::layerComposesOverPicture()
     TContainer* text = layer->widgets().last();
     Controls::instance()->text(text->id(), "Plumora preview");
     Controls::instance()->fontSize(text->id(), 40);
-    QTRY_VERIFY(text->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(text->hasFocus(), kWait);
     QVERIFY(text->isSelected());
     QVERIFY(!layer->widgets().first()->isSelected());
     QTest::qWait(600);
