@@ -546,7 +546,12 @@ void VideoPlayer::readVideoFile(uint64_t generation)
 
 void VideoPlayer::doSeek()
 {
+    // Taken, no longer pending: a seek made from here on is kept for the
+    // next turn. Cleared only at the end, one made once this seek's clock
+    // jump shows would be ignored, and its pause would stop this seek's
+    // hold before its picture.
     const int64_t target = seekTarget;
+    seekRequested = false;
     int streamIndex = videoStreamIndex >= 0 ? videoStreamIndex : audioStreamIndex;
     int64_t timestamp = target;
     if (streamIndex >= 0)
@@ -599,7 +604,6 @@ void VideoPlayer::doSeek()
             mIsPause = false;
         }
     }
-    seekRequested = false;
 }
 
 void VideoPlayer::closeVideoFile()
