@@ -6,23 +6,6 @@
 
 #include <QFrame>
 
-namespace {
-// Minimising and restoring raises the window above other applications.
-void bringMainWindowToFront(QWidget* parent)
-{
-    QWidget* main = parent ? parent->window() : AutoCloseFloatTip::mainWindow();
-    if (!main || !main->isVisible())
-        return;
-    const bool wasMaximized = main->isMaximized();
-    main->showMinimized();
-    // showNormal() alone would drop a maximised window to its normal size.
-    if (wasMaximized)
-        main->showMaximized();
-    else
-        main->showNormal();
-}
-}  // namespace
-
 SuccessMessageBox::SuccessMessageBox(const QString& destPath, QWidget* parent)
     : BaseDialog(parent, true)
     , ui(new Ui::SuccessMessageBox)
@@ -36,7 +19,7 @@ SuccessMessageBox::SuccessMessageBox(const QString& destPath, QWidget* parent)
 
     // A job may end while the user works in another application; bring ours
     // to the front.
-    bringMainWindowToFront(parent);
+    bringToFront(parent ? parent->window() : AutoCloseFloatTip::mainWindow());
 }
 
 SuccessMessageBox::~SuccessMessageBox()

@@ -377,3 +377,16 @@ void BaseDialog::keyPressEvent(QKeyEvent* e)
         QDialog::keyPressEvent(e);
     }
 }
+
+void BaseDialog::bringToFront(QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return;
+    const bool wasMaximized = window->isMaximized();
+    window->showMinimized();
+    // showNormal() alone would drop a maximised window to its normal size.
+    if (wasMaximized)
+        window->showMaximized();
+    else
+        window->showNormal();
+}

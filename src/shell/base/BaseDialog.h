@@ -17,6 +17,10 @@ class BaseDialog : public QDialog
 {
     Q_OBJECT
 public:
+    // Raises a visible top-level window above other applications by
+    // minimising and restoring it, keeping it maximised if it was.
+    static void bringToFront(QWidget* window);
+
     enum Edge { EdgeRight = 1, EdgeBottom = 2, EdgeLeft = 4, EdgeTop = 8 };
 
     explicit BaseDialog(QWidget* parent = nullptr, bool shadowFrame = true);
