@@ -16,6 +16,7 @@
 
 #include "TestHome.h"
 #include "TestDrop.h"
+#include "TipProbe.h"
 #include "TestMedia.h"
 #include "app/Config.h"
 #include "app/StoragePath.h"
@@ -333,12 +334,7 @@ void TestRemoveWorkflow::dropOnLanding()
     dropOn(child<RemoveHomePage>("removeHomePage"), path);
     QCOMPARE(opened.count(), opens ? 1 : 0);
     QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), opens ? 1 : 0);
-    bool tipShown = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* tip = qobject_cast<AutoCloseFloatTip*>(w))
-            tipShown |= tip->isVisible() && tip->text() == "Please add a video!";
-    }
-    QCOMPARE(tipShown, !opens);
+    QCOMPARE(tipShowing("Please add a video!"), !opens);
     if (opens)
         QCOMPARE(child<QLabel>("titleLabel")->text(), name);
 }
@@ -401,12 +397,7 @@ void TestRemoveWorkflow::areasOnlyOverBarsDoNotStart()
     QVERIFY(answerer.seen.isEmpty());
     QVERIFY(!page->isProcessing());
     QVERIFY(!Config::instance()->isRemoving);
-    bool tipShown = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* tip = qobject_cast<AutoCloseFloatTip*>(w))
-            tipShown |= tip->isVisible() && tip->text() == "No area covers the picture.";
-    }
-    QVERIFY(tipShown);
+    QVERIFY(tipShowing("No area covers the picture."));
     QCOMPARE(QDir(work->path()).entryList(QDir::Files), QStringList{"bars.mp4"});
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TipProbe.h"
 #include "preview/ContainerWd.h"
 #include "preview/Controls.h"
 #include "preview/TContainer.h"
@@ -16,16 +17,6 @@ namespace {
 
 const QString kLimitText = QStringLiteral("You can select 10 areas at most.");
 
-// The floating tip is found by what the user sees: a visible label with the text.
-bool tipShown(const QString& text)
-{
-    for (QWidget* w : QApplication::allWidgets()) {
-        auto* label = qobject_cast<QLabel*>(w);
-        if (label && label->isVisible() && label->text() == text)
-            return true;
-    }
-    return false;
-}
 
 void closeTips()
 {
@@ -175,7 +166,7 @@ void TestContainerWd::limitOfTen()
     for (int i = 0; i < 10; ++i)
         layer->addRemoveWidget();
     QCOMPARE(layer->widgetCount(), 10);
-    QVERIFY(!tipShown(kLimitText));
+    QVERIFY(!tipShowing(kLimitText));
 
     QSignalSpy count(layer, &ContainerWd::sWidgetCount);
     QTest::mousePress(layer, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
@@ -183,14 +174,14 @@ void TestContainerWd::limitOfTen()
     QTest::mouseRelease(layer, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
     QCOMPARE(layer->widgetCount(), 10);
     QCOMPARE(count.count(), 0);
-    QTRY_VERIFY(tipShown(kLimitText));
+    QTRY_VERIFY(tipShowing(kLimitText));
 
     closeTips();
-    QVERIFY(!tipShown(kLimitText));
+    QVERIFY(!tipShowing(kLimitText));
     layer->addRemoveWidget();
     QCOMPARE(layer->widgetCount(), 10);
     QCOMPARE(count.count(), 0);
-    QTRY_VERIFY(tipShown(kLimitText));
+    QTRY_VERIFY(tipShowing(kLimitText));
 }
 
 void TestContainerWd::numbering()

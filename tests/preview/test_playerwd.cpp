@@ -14,7 +14,9 @@
 #include <QtTest>
 #include <thread>
 
+#include "TestDrop.h"
 #include "TestHome.h"
+#include "TipProbe.h"
 #include "TestMedia.h"
 #include "analytics/GAnalytics.h"
 #include "common/FunctionTransfer.h"
@@ -85,26 +87,6 @@ QString clipMkv()
         "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
 }
 
-bool tipShown(const QString& text)
-{
-    for (QWidget* w : QApplication::allWidgets()) {
-        auto* label = qobject_cast<QLabel*>(w);
-        if (label && label->isVisible() && label->text() == text)
-            return true;
-    }
-    return false;
-}
-
-void drop(QWidget* target, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    // A drop goes to the widget that accepted the drag's entry.
-    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent e(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
-}
 
 // Mean luma of the middle of the view as it is drawn.
 int shownLuma(PlayerWd* panel)
@@ -450,13 +432,13 @@ void TestPlayerWd::droppedFiles()
 {
     QSignalSpy played(panel, &PlayerWd::sPlayFile);
     const QString notes = QDir(TestMedia::mediaDir()).filePath("notes.txt");
-    drop(panel->container(), notes);
+    dropOn(panel->container(), notes);
     QCOMPARE(played.count(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(tipShown("Please add a video!"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(tipShowing("Please add a video!"), kWait);
     QCOMPARE(panel->currentFile(), QString());
 
     panel->addTextWidget();
-    drop(panel->container(), clipMkv());
+    dropOn(panel->container(), clipMkv());
     QCOMPARE(played.count(), 1);
     QCOMPARE(played.at(0).at(0).toString(), clipMkv());
     QCOMPARE(panel->currentFile(), clipMkv());

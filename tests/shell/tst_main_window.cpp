@@ -19,6 +19,7 @@
 
 #include "TestHome.h"
 #include "TestDrop.h"
+#include "TipProbe.h"
 #include "TestMedia.h"
 #include "app/Config.h"
 #include "app/SingleInstance.h"
@@ -28,16 +29,6 @@
 #include "shell/MainWindow.h"
 
 namespace {
-
-bool tipShowing(const QString& text)
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* tip = qobject_cast<AutoCloseFloatTip*>(w);
-        if (tip && tip->isVisible() && tip->text() == text)
-            return true;
-    }
-    return false;
-}
 
 void hideTips()
 {

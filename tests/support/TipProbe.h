@@ -1,0 +1,15 @@
+#pragma once
+#include <QApplication>
+
+#include "pages/dialogs/AutoCloseFloatTip.h"
+
+// Whether a floating tip with exactly this text is on screen.
+inline bool tipShowing(const QString& text)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* tip = qobject_cast<AutoCloseFloatTip*>(w);
+        if (tip && tip->isVisible() && tip->text() == text)
+            return true;
+    }
+    return false;
+}
