@@ -1,6 +1,6 @@
 #include "Config.h"
 
-#include "AppInfo.h"
+#include "base/AppInfo.h"
 #include "SettingsDatabase.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "AppInfo.h"
+#include "base/AppInfo.h"
 #include "DesktopUtils.h"
 #include "SingleInstance.h"
 #include "analytics/AnalyticsStartup.h"

@@ -9,10 +9,10 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "OutputNaming.h"
+#include "base/OutputNaming.h"
 #include "app/Config.h"
 #include "app/DesktopUtils.h"
-#include "pages/dialogs/AutoCloseFloatTip.h"
+#include "uikit/AutoCloseFloatTip.h"
 
 static RemoveHomePage* s_instance = nullptr;
 

@@ -1,5 +1,5 @@
 #include "VideoRemovePage.h"
-#include "pages/dialogs/AutoCloseFloatTip.h"
+#include "uikit/AutoCloseFloatTip.h"
 #include "ui_VideoRemovePage.h"
 
 #include <QDateTime>
@@ -8,15 +8,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "OutputNaming.h"
+#include "base/OutputNaming.h"
 #include "app/Config.h"
 #include "app/DesktopUtils.h"
 #include "app/StoragePath.h"
 #include "jobs/RemoveProcess.h"
-#include "pages/dialogs/CancelProcessMessageBox.h"
-#include "pages/dialogs/FailedMessageBox.h"
-#include "pages/dialogs/FileNotExistsMessageBox.h"
-#include "pages/dialogs/RemoveSuccessMessageBox.h"
+#include "uikit/CancelProcessMessageBox.h"
+#include "uikit/FailedMessageBox.h"
+#include "uikit/FileNotExistsMessageBox.h"
+#include "uikit/RemoveSuccessMessageBox.h"
 
 VideoRemovePage::VideoRemovePage(QWidget* parent)
     : QWidget(parent), ui(new Ui::VideoRemovePage)

@@ -2,7 +2,7 @@
 
 #include "Controls.h"
 #include "TContainer.h"
-#include "pages/dialogs/AutoCloseFloatTip.h"
+#include "uikit/AutoCloseFloatTip.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>

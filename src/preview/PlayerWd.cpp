@@ -5,7 +5,7 @@
 #include "ShowVideoWidget.h"
 #include "analytics/GAnalytics.h"
 #include "common/FunctionTransfer.h"
-#include "pages/dialogs/AutoCloseFloatTip.h"
+#include "uikit/AutoCloseFloatTip.h"
 #include "player/VideoPlayer.h"
 
 #include <QDebug>

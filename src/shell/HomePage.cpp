@@ -7,9 +7,9 @@
 #include <QUrl>
 
 #include "MainWindow.h"
-#include "pages/OutputNaming.h"
+#include "base/OutputNaming.h"
 #include "pages/RemoveHomePage.h"
-#include "pages/dialogs/AutoCloseFloatTip.h"
+#include "uikit/AutoCloseFloatTip.h"
 
 HomePage::HomePage(QWidget* parent)
     : QWidget(parent), ui(new Ui::HomePage)

@@ -14,8 +14,8 @@
 #include "app/DesktopUtils.h"
 #include "app/SingleInstance.h"
 #include "common/FunctionTransfer.h"
-#include "pages/dialogs/AutoCloseFloatTip.h"
-#include "pages/dialogs/QuitProcessMessageBox.h"
+#include "uikit/AutoCloseFloatTip.h"
+#include "uikit/QuitProcessMessageBox.h"
 #include "player/VideoPlayer.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/base/BaseDialog.h"
+#include "uikit/BaseDialog.h"
 
 class QCloseEvent;
 class QTimer;

@@ -23,8 +23,8 @@
 #include "common/FunctionTransfer.h"
 #include "pages/RemoveHomePage.h"
 #include "pages/VideoRemovePage.h"
-#include "pages/dialogs/AutoCloseFloatTip.h"
-#include "pages/dialogs/RemoveSuccessMessageBox.h"
+#include "uikit/AutoCloseFloatTip.h"
+#include "uikit/RemoveSuccessMessageBox.h"
 #include "player/VideoPlayer.h"
 #include "preview/ContainerWd.h"
 

@@ -24,7 +24,7 @@
 #include "app/Config.h"
 #include "app/SingleInstance.h"
 #include "pages/VideoRemovePage.h"
-#include "pages/dialogs/AutoCloseFloatTip.h"
+#include "uikit/AutoCloseFloatTip.h"
 #include "preview/ContainerWd.h"
 #include "shell/MainWindow.h"
 

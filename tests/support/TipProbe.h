@@ -1,7 +1,7 @@
 #pragma once
 #include <QApplication>
 
-#include "pages/dialogs/AutoCloseFloatTip.h"
+#include "uikit/AutoCloseFloatTip.h"
 
 // Whether a floating tip with exactly this text is on screen.
 inline bool tipShowing(const QString& text)

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "pages/OutputNaming.h"
+#include "base/OutputNaming.h"
 
 class TestOutputNaming : public QObject
 {

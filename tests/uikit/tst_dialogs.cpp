@@ -1,11 +1,11 @@
-#include "pages/dialogs/AutoCloseFloatTip.h"
-#include "pages/dialogs/CancelProcessMessageBox.h"
-#include "pages/dialogs/FailedMessageBox.h"
-#include "pages/dialogs/FileNotExistsMessageBox.h"
-#include "pages/dialogs/QuitProcessMessageBox.h"
-#include "pages/dialogs/RemoveSuccessMessageBox.h"
-#include "pages/dialogs/SuccessMessageBox.h"
-#include "shell/base/StdMessageBox.h"
+#include "uikit/AutoCloseFloatTip.h"
+#include "uikit/CancelProcessMessageBox.h"
+#include "uikit/FailedMessageBox.h"
+#include "uikit/FileNotExistsMessageBox.h"
+#include "uikit/QuitProcessMessageBox.h"
+#include "uikit/RemoveSuccessMessageBox.h"
+#include "uikit/SuccessMessageBox.h"
+#include "uikit/StdMessageBox.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
-#include "shell/base/BaseDialog.h"
-#include "shell/base/CustomShadowEffect.h"
-#include "shell/base/StdMessageBox.h"
+#include "uikit/BaseDialog.h"
+#include "uikit/CustomShadowEffect.h"
+#include "uikit/StdMessageBox.h"
 
 #include <QApplication>
 #include <QFrame>

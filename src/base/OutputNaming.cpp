@@ -1,4 +1,4 @@
-#include "OutputNaming.h"
+#include "base/OutputNaming.h"
 
 #include <QFileInfo>
 #include <QStringList>
