@@ -1,6 +1,6 @@
 #include "Config.h"
 
-#include "base/AppInfo.h"
+#include "base/Version.h"
 #include "SettingsDatabase.h"
 
 #include <QCoreApplication>
@@ -32,26 +32,21 @@ void Config::setAppVersion(const QString& version) { db->setValue("APP_VERSION",
 QString Config::runningVersion()
 {
     const QString v = QCoreApplication::applicationVersion();
-    return v.isEmpty() ? QString(AppInfo::kVersion) : v;
+    return v.isEmpty() ? Version::current() : v;
 }
 
-int Config::versionNumber(const QString& version)
-{
-    return QString(version).remove('.').toInt();
-}
-
-void Config::setUpgradeNotice(bool pending, int versionBefore)
+void Config::setUpgradeNotice(bool pending, const QString& versionBefore)
 {
     db->setValue("version_upgrade_success_dialog", pending ? "1" : "0");
-    db->setValue("version_before_upgrade", QString::number(versionBefore));
+    db->setValue("version_before_upgrade", versionBefore);
 }
 
-// The update dialogs store the old version's number before the installer
-// runs; the notice is due once the running version is newer than that.
+// The update dialogs store the running version before the installer runs;
+// the notice is due once a newer version runs. Compared part by part, so
+// 1.0.10 counts as newer than 1.0.9.
 bool Config::isUpgradeNoticePending()
 {
-    const int before = db->getValue("version_before_upgrade").toInt();
-    if (before >= versionNumber(runningVersion()))
+    if (!Version::isNewer(runningVersion(), db->getValue("version_before_upgrade")))
         return false;
     return db->getValue("version_upgrade_success_dialog").toInt() == 1;
 }

@@ -23,16 +23,16 @@ public:
     QString appVersion();
     void setAppVersion(const QString& version);
 
-    void setUpgradeNotice(bool pending, int versionBefore);
-    // Pending when the stored version number is below the running one's and
-    // the notice flag is set.
+    // Stored just before an installer starts: the notice flag and the
+    // version that was running then ("1.0.1").
+    void setUpgradeNotice(bool pending, const QString& versionBefore);
+    // Pending when the notice flag is set and the running version is newer,
+    // part by part, than the stored one.
     bool isUpgradeNoticePending();
 
-    // The running application's version (falls back to the built-in one when
-    // the application object carries none) and a version's number with the
-    // dots removed (101 for "1.0.1").
+    // The running application's version; the built-in one when the
+    // application object carries none.
     static QString runningVersion();
-    static int versionNumber(const QString& version);
 
     // Analytics collection endpoint and property id (keys "ga_endpoint",
     // "ga_tracking_id"); changeable without rebuilding. The id is empty

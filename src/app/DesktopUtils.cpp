@@ -1,9 +1,11 @@
 #include "DesktopUtils.h"
 
+#include "AppLog.h"
+#include "base/OutputNaming.h"
+
 #include "platform/FileManager.h"
 #include "platform/SystemProxy.h"
 
-#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -39,13 +41,7 @@ QString ensureFolder(const QString& path)
 
 QString uniqueFileName(const QString& folder, const QString& base, const QString& ext)
 {
-    QString name = base + ext;
-    int n = 0;
-    while (QFile::exists(folder + name)) {
-        ++n;
-        name = base + QString("(%1)").arg(n) + ext;
-    }
-    return name;
+    return OutputNaming::uniqueFileName(folder, base, ext);
 }
 
 // QUrl::fromLocalFile gives a valid file URL on every system; gluing
@@ -85,7 +81,7 @@ QString loadFontFamily(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Open font file error";
+        qCWarning(lcApp) << "Open font file error";
         return QString();
     }
     const int id = QFontDatabase::addApplicationFontFromData(file.readAll());

@@ -2,6 +2,7 @@
 
 #include "DesktopUtils.h"
 #include "SettingsDatabase.h"
+#include "base/LanguageFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,29 +11,6 @@
 #include <QTimer>
 
 namespace {
-struct LanguageName { const char* name; const char* code; };
-const LanguageName kLanguages[] = {
-    {"English", ""}, {"Italian", "it"}, {"German", "de"}, {"French", "fr"},
-    {"Polish", "pl"}, {"Portuguese", "pt"}, {"Swedish", "sv"}, {"Spanish", "es"},
-    {"Netherlands", "nl"}, {"Japanese", "ja"},
-};
-
-QString codeForLocale(QLocale::Language lang)
-{
-    switch (lang) {
-    case QLocale::Italian: return "it";
-    case QLocale::German: return "de";
-    case QLocale::French: return "fr";
-    case QLocale::Polish: return "pl";
-    case QLocale::Portuguese: return "pt";
-    case QLocale::Swedish: return "sv";
-    case QLocale::Spanish: return "es";
-    case QLocale::Dutch: return "nl";
-    case QLocale::Japanese: return "ja";
-    default: return QString();  // English and every other language
-    }
-}
-
 QString videosFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
@@ -88,27 +66,15 @@ QString StoragePath::languageFile()
     return videosFolder() + ".lan";
 }
 
-QString StoragePath::languageCodeForLine(const QByteArray& line)
-{
-    // Only CR LF pairs are dropped; a lone LF stays part of the text.
-    QString text = QString::fromUtf8(line);
-    text.remove("\r\n");
-    for (const LanguageName& l : kLanguages) {
-        if (text == QLatin1String(l.name))
-            return QString(l.code);
-    }
-    return text;
-}
-
 QString StoragePath::languageCode()
 {
     QFile file(languageFile());
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray line = file.readLine();
         file.close();
-        return languageCodeForLine(line);
+        return LanguageFile::codeForLine(line);
     }
-    return codeForLocale(QLocale().language());
+    return LanguageFile::codeForLocale(QLocale().language());
 }
 
 QString StoragePath::currentLocation(bool announce)

@@ -21,8 +21,6 @@ public:
     // Code of the language named in the language file, else of the system
     // locale; empty means English.
     static QString languageCode();
-    // The code for the first line of a language file, as read.
-    static QString languageCodeForLine(const QByteArray& line);
 
     // The current output folder; falls back to Videos when the folder is gone.
     QString currentLocation(bool announce);

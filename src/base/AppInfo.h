@@ -1,9 +1,8 @@
 #pragma once
 
-// Identity of the application. The version is what the update check compares
-// and the about dialog shows; its digits without dots form the version number
-// stored around upgrades (101 for "1.0.1").
+// Identity of the application. The version is set once, in the top-level
+// CMakeLists.txt; the update check compares it part by part (see Version).
 namespace AppInfo {
 constexpr const char* kName = "Plumora";
-constexpr const char* kVersion = "1.0.1";
-}
+constexpr const char* kVersion = PLUMORA_VERSION;
+}  // namespace AppInfo

@@ -1,16 +1,27 @@
 #include "base/OutputNaming.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
-#include "app/DesktopUtils.h"
+QStringList OutputNaming::videoExtensions()
+{
+    return {QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("avi"),
+            QStringLiteral("webm"), QStringLiteral("3gp"), QStringLiteral("flv"),
+            QStringLiteral("rmvb"), QStringLiteral("mkv")};
+}
+
+QString OutputNaming::videoPatterns()
+{
+    QStringList patterns;
+    for (const QString& ext : videoExtensions())
+        patterns << QStringLiteral("*.") + ext;
+    return patterns.join(QLatin1Char(' '));
+}
 
 bool OutputNaming::isVideoFile(const QString& path)
 {
-    static const char* const kExts[] = {".mp4", ".mov", ".avi", ".webm",
-                                        ".3gp", ".flv", ".rmvb", ".mkv"};
-    for (const char* ext : kExts) {
-        if (path.endsWith(QLatin1String(ext), Qt::CaseInsensitive))
+    for (const QString& ext : videoExtensions()) {
+        if (path.endsWith(QLatin1Char('.') + ext, Qt::CaseInsensitive))
             return true;
     }
     return false;
@@ -31,6 +42,17 @@ QString OutputNaming::destPath(const QString& folder, const QString& sourcePath)
 {
     const QString base = QFileInfo(sourcePath).fileName().section('.', 0, 0);
     return folder + "/" + uniqueFileName(folder + "/", base, ".mp4");
+}
+
+QString OutputNaming::uniqueFileName(const QString& folder, const QString& base, const QString& ext)
+{
+    QString name = base + ext;
+    int n = 0;
+    while (QFile::exists(folder + name)) {
+        ++n;
+        name = base + QString("(%1)").arg(n) + ext;
+    }
+    return name;
 }
 
 QString OutputNaming::lockPath(const QString& folder, qint64 stamp)

@@ -48,7 +48,7 @@ void RemoveHomePage::on_pushButton_clicked()
         dir = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Open file"), dir,
-        tr("Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)"));
+        tr("Video Files (%1)").arg(OutputNaming::videoPatterns()));
     if (path.isEmpty())
         return;
     openFile(path);

@@ -1,18 +1,18 @@
 #include "VideoRemovePage.h"
-#include "uikit/AutoCloseFloatTip.h"
 #include "ui_VideoRemovePage.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "base/OutputNaming.h"
+#include "PagesLog.h"
 #include "app/Config.h"
 #include "app/DesktopUtils.h"
 #include "app/StoragePath.h"
+#include "base/OutputNaming.h"
 #include "jobs/RemoveProcess.h"
+#include "uikit/AutoCloseFloatTip.h"
 #include "uikit/CancelProcessMessageBox.h"
 #include "uikit/FailedMessageBox.h"
 #include "uikit/FileNotExistsMessageBox.h"
@@ -85,11 +85,12 @@ void VideoRemovePage::on_startBtn_clicked()
     const QString destFolder = ensureFolder(QFileInfo(destPath).absolutePath());
     const QString destLockPath = OutputNaming::lockPath(destFolder, stamp);
 
-    qDebug() << "[DEST]" << destPath << "[VideoFile]" << videoPath << "[widget size]" << rects;
+    qCDebug(lcPages) << "[DEST]" << destPath << "[VideoFile]" << videoPath << "[widget size]" << rects;
 
     auto* job = new RemoveProcess(destPath, videoPath, rects, sourceLockPath, destLockPath);
     connect(job, &RemoveProcess::sFinish, this, &VideoRemovePage::on_removeProcess_sFinish);
     connect(job, &RemoveProcess::sProcess, this, &VideoRemovePage::on_removeProcess_sProcess);
+    // The job keeps its cancel slot private; the jobs rework makes it public.
     connect(this, SIGNAL(sCancelProcess()), job, SLOT(on_cancelProcess()));
 
     if (job->bValid) {

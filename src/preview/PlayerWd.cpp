@@ -3,12 +3,14 @@
 
 #include "ContainerWd.h"
 #include "ShowVideoWidget.h"
+#include "PreviewLog.h"
 #include "analytics/GAnalytics.h"
+#include "base/OutputNaming.h"
+#include "base/PlaybackTime.h"
 #include "common/FunctionTransfer.h"
 #include "uikit/AutoCloseFloatTip.h"
 #include "player/VideoPlayer.h"
 
-#include <QDebug>
 #include <QResizeEvent>
 #include <QTimer>
 #include <algorithm>
@@ -19,7 +21,6 @@ PlayerWd::PlayerWd(QWidget* parent)
     , mSelf(this)
 {
     ui->setupUi(this);
-    mTotalText = QStringLiteral("00:00:00");
 
     mPlayer = new VideoPlayer();
     mPlayer->setCallBack(this);
@@ -103,44 +104,9 @@ void PlayerWd::addRemoveWidget() { mContainer->addRemoveWidget(); }
 void PlayerWd::addTextWidget() { mContainer->addTextWidget(); }
 void PlayerWd::setDrawEnabled(bool enabled) { mContainer->setDrawEnabled(enabled); }
 
-QString PlayerWd::timeText(int64_t seconds)
-{
-    const int64_t h = seconds / 3600;
-    const int64_t m = (seconds / 60) % 60;
-    const int64_t s = seconds % 60;
-    // At least two digits for the hours; ten hours and more keep all theirs.
-    const QString hText = QString("%1").arg(h, 2, 10, QLatin1Char('0'));
-    const QString mText = QString("0%1").arg(m).right(2);
-    const QString sText = QString("0%1").arg(s).right(2);
-    if (hText == QLatin1String("00"))
-        return QString("%1:%2").arg(mText, sText);
-    return QString("%1:%2:%3").arg(hText, mText, sText);
-}
-
-int64_t PlayerWd::backwardTarget(double currentSeconds)
-{
-    const int64_t target = int64_t(currentSeconds * 1000000) - 5000000;
-    return std::max<int64_t>(target, 0);
-}
-
-int64_t PlayerWd::forwardTarget(double currentSeconds, int64_t durationUs)
-{
-    return std::min<int64_t>(int64_t(currentSeconds * 1000000) + 5000000, durationUs);
-}
-
-bool PlayerWd::isVideoFile(const QString& fileName)
-{
-    static const char* const kExtensions[] = {".mp4", ".mov", ".avi", ".webm",
-                                              ".3gp", ".flv", ".rmvb", ".mkv"};
-    for (const char* ext : kExtensions)
-        if (fileName.endsWith(QLatin1String(ext), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
 void PlayerWd::onContainerOpenFile(QString fileName)
 {
-    if (isVideoFile(fileName))
+    if (OutputNaming::isVideoFile(fileName))
         openFile(fileName);
     else
         AutoCloseFloatTip::showAddVideoTip();
@@ -175,12 +141,12 @@ void PlayerWd::seekTo(int64_t uSec)
 
 void PlayerWd::on_fbBtn_clicked()
 {
-    seekTo(backwardTarget(mPlayer->currentPositionSeconds()));
+    seekTo(PlaybackTime::backwardTarget(mPlayer->currentPositionSeconds()));
 }
 
 void PlayerWd::on_ffBtn_clicked()
 {
-    seekTo(forwardTarget(mPlayer->currentPositionSeconds(), mPlayer->durationMicroseconds()));
+    seekTo(PlaybackTime::forwardTarget(mPlayer->currentPositionSeconds(), mPlayer->durationMicroseconds()));
 }
 
 void PlayerWd::on_playSlider_sliderMoved(int position)
@@ -199,44 +165,34 @@ void PlayerWd::onTimerTimeOut()
 {
     const int64_t s = int64_t(mPlayer->currentPositionSeconds());
     ui->playSlider->setValue(int(s));
-    QString current = timeText(s);
-    // Keep one form on both sides once the total runs into hours.
-    if (mTotalText.count(QLatin1Char(':')) == 2 && current.count(QLatin1Char(':')) == 1)
-        current.prepend(QLatin1String("00:"));
-    ui->durationLabel->setText(current + "/" + mTotalText);
+    ui->durationLabel->setText(PlaybackTime::positionText(s, mTotalUs / 1000000));
 }
 
 void PlayerWd::showTotalTime(int64_t uSec)
 {
     const int64_t s = uSec / 1000000;
-    mTotalText = timeText(s);
-    const bool hours = mTotalText.count(QLatin1Char(':')) == 2;
-    ui->durationLabel->setText((hours ? QStringLiteral("00:00:00/") : QStringLiteral("00:00/"))
-                               + mTotalText);
     mTotalUs = uSec;
+    ui->durationLabel->setText(PlaybackTime::positionText(0, s));
     ui->playSlider->setRange(0, int(s));
     ui->playSlider->setPageStep(0);
 }
 
 void PlayerWd::showState(int32_t state)
 {
-    qDebug() << "PlayerWd::onPlayerStateChanged" << state;
+    qCDebug(lcPreview) << "player state" << state;
     mState = state;
     switch (state) {
     case Playing:
-        qDebug() << "Playing";
         ui->playPauseBtn->setChecked(true);
         mProgressTimer->start();
         break;
     case Pause:
-        qDebug() << "Pause";
         ui->playPauseBtn->setChecked(false);
         break;
     case Stop:
-        qDebug() << "Stop";
         ui->playPauseBtn->setChecked(false);
         ui->playSlider->setValue(ui->playSlider->maximum());
-        ui->durationLabel->setText(mTotalText + "/" + mTotalText);
+        ui->durationLabel->setText(PlaybackTime::positionText(mTotalUs / 1000000, mTotalUs / 1000000));
         mProgressTimer->stop();
         break;
     default:
@@ -250,7 +206,7 @@ void PlayerWd::onOpenVideoFileFailed(const int& code)
     const QPointer<PlayerWd> self = mSelf;
     FunctionTransfer::runInMainThread([self, c] {
         if (self)
-            qDebug().noquote() << QString("open file failed %1").arg(c);
+            qCWarning(lcPreview).noquote() << QString("open file failed %1").arg(c);
     });
 }
 
@@ -260,7 +216,7 @@ void PlayerWd::onOpenSdlFailed(const int& code)
     const QPointer<PlayerWd> self = mSelf;
     FunctionTransfer::runInMainThread([self, c] {
         if (self)
-            qDebug().noquote() << QString("open Sdl failed %1").arg(c);
+            qCWarning(lcPreview).noquote() << QString("open Sdl failed %1").arg(c);
     });
 }
 

@@ -44,14 +44,6 @@ public:
     void addTextWidget();
     void setDrawEnabled(bool enabled);
 
-    // "mm:ss", or "hh:mm:ss" from one hour on.
-    static QString timeText(int64_t seconds);
-    // Seek targets in microseconds for the back and forward buttons.
-    static int64_t backwardTarget(double currentSeconds);
-    static int64_t forwardTarget(double currentSeconds, int64_t durationUs);
-    // Whether a dropped file has one of the accepted video extensions.
-    static bool isVideoFile(const QString& fileName);
-
     ContainerWd* container() const { return mContainer; }
     VideoPlayer* player() const { return mPlayer; }
     QString currentFile() const { return mCurrentFile; }
@@ -94,7 +86,6 @@ private:
     QString mCurrentFile;
     int32_t mState = Stop;
     QTimer* mProgressTimer;
-    QString mTotalText;
     int64_t mTotalUs = 0;
     ContainerWd* mContainer;
     // Set once in the constructor, then only copied: the engine threads copy

@@ -1,13 +1,14 @@
 #include "ShowVideoWidget.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QOpenGLContext>
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
 #include <cstring>
 
+#include "PreviewLog.h"
+#include "base/Letterbox.h"
 #include "common/FunctionTransfer.h"
 
 bool VideoKeepAspectRatio = true;
@@ -88,7 +89,7 @@ void ShowVideoWidget::receiveFrame(std::shared_ptr<VideoFrame> newFrame)
         && width > 0 && height > 0) {
         videoWidth = width;
         videoHeight = height;
-        qDebug() << "ShowVideoWidget::setVideoWidth" << width << height << isHidden();
+        qCDebug(lcPreview) << "picture size" << width << height;
         // No GL context is current here; refit at the next paint.
         verticesStale = true;
     }
@@ -101,7 +102,6 @@ void ShowVideoWidget::receiveFrame(std::shared_ptr<VideoFrame> newFrame)
 
 void ShowVideoWidget::initializeGL()
 {
-    qDebug() << "ShowVideoWidget::initializeGL" << static_cast<const void*>(frame.get());
     glReady = true;
     initializeOpenGLFunctions();
     glEnable(GL_DEPTH_TEST);
@@ -187,17 +187,11 @@ void ShowVideoWidget::updateVertices(int width, int height)
         offsetX = 0.0f;
         offsetY = 0.0f;
     } else {
-        // Integer margins with truncating division, so the bars are whole
-        // pixels of the framebuffer.
-        int64_t marginX = 0;
-        int64_t marginY = (height - vh * width / vw) / 2;
-        if (marginY < 0) {
-            marginX = width - vw * height / vh;
-            marginY = 0;
-        }
-        marginX = marginX / 2;
-        offsetX = static_cast<float>(marginX) / width;
-        offsetY = static_cast<float>(marginY) / height;
+        // The same fit the overlay layer maps its boxes with; the bars are
+        // whole pixels of the framebuffer.
+        const QRect picture = Letterbox(QSize(int(vw), int(vh)), QSize(width, height)).pictureRect();
+        offsetX = static_cast<float>(picture.x()) / width;
+        offsetY = static_cast<float>(picture.y()) / height;
         const float x0 = 2.0f * offsetX - 1.0f;
         const float y0 = 2.0f * offsetY - 1.0f;
         const float quad[8] = {x0, y0, -x0, y0, x0, -y0, -x0, -y0};

@@ -185,7 +185,7 @@ void TestDesktopUtils::loadFontFamily()
     QFETCH(QString, family);
     QFETCH(bool, unreadable);
     if (unreadable)
-        QTest::ignoreMessage(QtDebugMsg, "Open font file error");
+        QTest::ignoreMessage(QtWarningMsg, "Open font file error");
     QCOMPARE(::loadFontFamily(path), family);
 }
 

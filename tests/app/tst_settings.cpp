@@ -299,38 +299,42 @@ void TestSettings::valuesRoundTripIntact()
 
 void TestSettings::upgradeNotice_data()
 {
-    QTest::addColumn<int>("storedVersion");  // -1: key absent
-    QTest::addColumn<int>("flag");           // -1: key absent
+    QTest::addColumn<QString>("storedVersion");  // null: key absent
+    QTest::addColumn<int>("flag");               // -1: key absent
     QTest::addColumn<QString>("running");
     QTest::addColumn<bool>("pending");
-    QTest::newRow("clean account") << -1 << -1 << "1.0.1" << false;
-    QTest::newRow("after upgrade 1.0.1 -> 1.0.2") << 101 << 1 << "1.0.2" << true;
-    QTest::newRow("installer never ran") << 101 << 1 << "1.0.1" << false;
-    QTest::newRow("already shown") << 101 << 0 << "1.0.2" << false;
-    QTest::newRow("older version before") << 100 << 1 << "1.0.1" << true;
-    QTest::newRow("downgrade") << 102 << 1 << "1.0.1" << false;
-    QTest::newRow("flag without version") << -1 << 1 << "1.0.1" << true;
+    QTest::newRow("clean account") << QString() << -1 << "1.0.1" << false;
+    QTest::newRow("after upgrade 1.0.1 -> 1.0.2") << "1.0.1" << 1 << "1.0.2" << true;
+    QTest::newRow("installer never ran") << "1.0.1" << 1 << "1.0.1" << false;
+    QTest::newRow("already shown") << "1.0.1" << 0 << "1.0.2" << false;
+    QTest::newRow("older version before") << "1.0.0" << 1 << "1.0.1" << true;
+    QTest::newRow("downgrade") << "1.0.2" << 1 << "1.0.1" << false;
+    // Removing the dots made 1.0.10 (1010) look newer than 1.1.0 (110).
+    QTest::newRow("1.0.9 -> 1.0.10") << "1.0.9" << 1 << "1.0.10" << true;
+    QTest::newRow("1.1.0 -> 1.0.10 is a downgrade") << "1.1.0" << 1 << "1.0.10" << false;
+    // Nothing to compare with: no notice rather than a wrong one.
+    QTest::newRow("flag without version") << QString() << 1 << "1.0.1" << false;
 }
 
 void TestSettings::upgradeNotice()
 {
-    QFETCH(int, storedVersion);
+    QFETCH(QString, storedVersion);
     QFETCH(int, flag);
     QFETCH(QString, running);
     QFETCH(bool, pending);
     query("DELETE FROM config WHERE param IN ('version_before_upgrade', 'version_upgrade_success_dialog')");
     SettingsDatabase* db = SettingsDatabase::instance();
-    if (storedVersion >= 0)
-        db->setValue("version_before_upgrade", QString::number(storedVersion));
+    if (!storedVersion.isNull())
+        db->setValue("version_before_upgrade", storedVersion);
     if (flag >= 0)
         db->setValue("version_upgrade_success_dialog", QString::number(flag));
     QCoreApplication::setApplicationVersion(running);
     QCOMPARE(Config::instance()->isUpgradeNoticePending(), pending);
 
     // Shown once: the main window stores (false, current) afterwards.
-    Config::instance()->setUpgradeNotice(false, Config::versionNumber(running));
+    Config::instance()->setUpgradeNotice(false, running);
     QCOMPARE(db->getValue("version_upgrade_success_dialog"), QString("0"));
-    QCOMPARE(db->getValue("version_before_upgrade"), QString::number(Config::versionNumber(running)));
+    QCOMPARE(db->getValue("version_before_upgrade"), running);
     QVERIFY(!Config::instance()->isUpgradeNoticePending());
     QCoreApplication::setApplicationVersion(QString());
 }
@@ -349,9 +353,9 @@ void TestSettings::configAccessors()
     c->setAppVersion("1.2.0");
     QCOMPARE(c->appVersion(), QString("1.2.0"));
 
-    c->setUpgradeNotice(true, 101);
+    c->setUpgradeNotice(true, Config::runningVersion());
     QCOMPARE(SettingsDatabase::instance()->getValue("version_upgrade_success_dialog"), QString("1"));
-    QCOMPARE(SettingsDatabase::instance()->getValue("version_before_upgrade"), QString("101"));
+    QCOMPARE(SettingsDatabase::instance()->getValue("version_before_upgrade"), QString("1.0.1"));
 
     QCOMPARE(c->analyticsEndpoint(), QString("https://www.google-analytics.com/collect"));
     QCOMPARE(c->analyticsTrackingId(), QString());

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,15 +23,15 @@ void TestOutputNaming::videoExtensions_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("video");
-    QTest::newRow("mp4") << "/v/clip.mp4" << true;
+    for (const char* ext : {"mp4", "mov", "avi", "webm", "3gp", "flv", "rmvb", "mkv"})
+        QTest::newRow(ext) << QString("/v/a.%1").arg(ext) << true;
     QTest::newRow("upper-case mkv") << "/v/MOVIE.MKV" << true;
-    QTest::newRow("rmvb") << "/v/a.rmvb" << true;
-    QTest::newRow("3gp") << "/v/a.3gp" << true;
-    QTest::newRow("webm") << "/v/a.WebM" << true;
+    QTest::newRow("mixed-case webm") << "/v/a.WebM" << true;
     QTest::newRow("text") << "/v/notes.txt" << false;
     QTest::newRow("video name, text file") << "/v/clip.mp4.txt" << false;
     QTest::newRow("extension without dot") << "/v/mp4" << false;
     QTest::newRow("image") << "/v/logo.png" << false;
+    QTest::newRow("extension glued to the name") << "/v/clipmp4" << false;
 }
 
 void TestOutputNaming::videoExtensions()
@@ -38,6 +39,9 @@ void TestOutputNaming::videoExtensions()
     QFETCH(QString, path);
     QFETCH(bool, video);
     QCOMPARE(OutputNaming::isVideoFile(path), video);
+    // The file dialog offers exactly the accepted extensions.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QCOMPARE(OutputNaming::videoPatterns().split(' ').contains("*." + suffix), video);
 }
 
 void TestOutputNaming::destPath_data()

@@ -19,6 +19,7 @@
 #include "TipProbe.h"
 #include "TestMedia.h"
 #include "analytics/GAnalytics.h"
+#include "base/PlaybackTime.h"
 #include "common/FunctionTransfer.h"
 #include "player/VideoPlayer.h"
 #include "preview/ContainerWd.h"
@@ -116,13 +117,6 @@ private slots:
     void init();
     void cleanup();
 
-    void timeText_data();
-    void timeText();
-    void seekTargets_data();
-    void seekTargets();
-    void videoExtensions_data();
-    void videoExtensions();
-
     void formAndLayer();
     void openShowsTotal_data();
     void openShowsTotal();
@@ -185,68 +179,6 @@ void TestPlayerWd::cleanup()
         if (w->inherits("AutoCloseFloatTip"))
             w->close();
     QCoreApplication::processEvents();
-}
-
-void TestPlayerWd::timeText_data()
-{
-    QTest::addColumn<qint64>("seconds");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0") << qint64(0) << "00:00";
-    QTest::newRow("7") << qint64(7) << "00:07";
-    QTest::newRow("65") << qint64(65) << "01:05";
-    QTest::newRow("59:59") << qint64(3599) << "59:59";
-    QTest::newRow("one hour") << qint64(3600) << "01:00:00";
-    QTest::newRow("3725") << qint64(3725) << "01:02:05";
-    QTest::newRow("ten hours keep two digits") << qint64(36000 + 61) << "10:01:01";
-}
-
-void TestPlayerWd::timeText()
-{
-    QFETCH(qint64, seconds);
-    QTEST(PlayerWd::timeText(seconds), "text");
-}
-
-void TestPlayerWd::seekTargets_data()
-{
-    QTest::addColumn<bool>("forward");
-    QTest::addColumn<double>("current");
-    QTest::addColumn<qint64>("duration");
-    QTest::addColumn<qint64>("target");
-    QTest::newRow("back at 3.2 s") << false << 3.2 << qint64(65000000) << qint64(0);
-    QTest::newRow("back at 10.5 s") << false << 10.5 << qint64(65000000) << qint64(5500000);
-    QTest::newRow("back at exactly 5 s") << false << 5.0 << qint64(65000000) << qint64(0);
-    QTest::newRow("forward at 10 s") << true << 10.0 << qint64(65000000) << qint64(15000000);
-    QTest::newRow("forward within 5 s of the end") << true << 62.3 << qint64(65000000)
-                                                   << qint64(65000000);
-}
-
-void TestPlayerWd::seekTargets()
-{
-    QFETCH(bool, forward);
-    QFETCH(double, current);
-    QFETCH(qint64, duration);
-    QTEST(qint64(forward ? PlayerWd::forwardTarget(current, duration)
-                         : PlayerWd::backwardTarget(current)),
-          "target");
-}
-
-void TestPlayerWd::videoExtensions_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("video");
-    for (const char* ext : {"mp4", "mov", "avi", "webm", "3gp", "flv", "rmvb", "mkv"})
-        QTest::newRow(ext) << QString("/v/a.%1").arg(ext) << true;
-    QTest::newRow("upper case") << "/v/clip.MKV" << true;
-    QTest::newRow("text") << "/v/notes.txt" << false;
-    QTest::newRow("no dot") << "/v/mp4" << false;
-    QTest::newRow("video name, other type") << "/v/a.mp4.txt" << false;
-    QTest::newRow("image") << "/v/a.png" << false;
-}
-
-void TestPlayerWd::videoExtensions()
-{
-    QFETCH(QString, name);
-    QTEST(PlayerWd::isVideoFile(name), "video");
 }
 
 void TestPlayerWd::formAndLayer()
@@ -398,7 +330,7 @@ void TestPlayerWd::sliderWhilePausedStaysPaused()
     // The back button while paused also stays paused. The position may have
     // moved on while the sound refilled during the hold; the first picture
     // shown is the first one (ten a second) at or after the target.
-    const int64_t target = PlayerWd::backwardTarget(player->currentPositionSeconds());
+    const int64_t target = PlaybackTime::backwardTarget(player->currentPositionSeconds());
     const int targetSecond = int((target + 99999) / 100000 / 10);
     QTest::mouseClick(button("fbBtn"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * targetSecond) / 2, kWait);
