@@ -57,23 +57,6 @@ public slots:
     void onCaptionCloseBtnClick();
 
 protected:
-    // Shared set-up of the small message dialogs: a tool window without the
-    // standard caption, moved by its top 44 pixels, its content built from
-    // `form` on a frame named after the form (the form's style sheet
-    // addresses its root by that name).
-    template <class Form>
-    void setupMessageForm(Form* form, const char* formName)
-    {
-        setWindowFlags(windowFlags() | Qt::Tool);
-        setTitleVisible(false);
-        setMovable(true);
-        setTitleHeight(44);
-        contentFrame()->setObjectName(QLatin1String(formName));
-        form->setupUi(contentFrame());
-        fitToContent();
-        setRadius(16);
-    }
-
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

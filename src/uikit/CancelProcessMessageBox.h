@@ -1,16 +1,13 @@
 #pragma once
-#include "uikit/BaseDialog.h"
-
-namespace Ui { class CancelProcessMessageBox; }
+#include "uikit/MessageDialog.h"
 
 // Asks before a running job is abandoned. Accepted means YES: cancel.
-class CancelProcessMessageBox : public BaseDialog
+class CancelProcessMessageBox : public MessageDialog
 {
     Q_OBJECT
 public:
-    explicit CancelProcessMessageBox(QWidget* parent = nullptr);
-    ~CancelProcessMessageBox() override;
-
-private:
-    Ui::CancelProcessMessageBox* ui;
+    explicit CancelProcessMessageBox(QWidget* parent = nullptr)
+        : MessageDialog(CancelProcess, parent)
+    {
+    }
 };

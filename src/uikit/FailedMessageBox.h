@@ -1,16 +1,14 @@
 #pragma once
-#include "uikit/BaseDialog.h"
+#include "uikit/MessageDialog.h"
 
-namespace Ui { class FailedMessageBox; }
-
-// Shown when a job ended with an error (not when it was cancelled).
-class FailedMessageBox : public BaseDialog
+// Shown when a job ended with an error (not when it was cancelled); the
+// cause can go on the reason line (setReason).
+class FailedMessageBox : public MessageDialog
 {
     Q_OBJECT
 public:
-    explicit FailedMessageBox(QWidget* parent = nullptr);
-    ~FailedMessageBox() override;
-
-private:
-    Ui::FailedMessageBox* ui;
+    explicit FailedMessageBox(QWidget* parent = nullptr)
+        : MessageDialog(Failed, parent)
+    {
+    }
 };

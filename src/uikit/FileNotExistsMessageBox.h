@@ -1,16 +1,13 @@
 #pragma once
-#include "uikit/BaseDialog.h"
-
-namespace Ui { class FileNotExistsMessageBox; }
+#include "uikit/MessageDialog.h"
 
 // Shown when the source video vanished before a job could start.
-class FileNotExistsMessageBox : public BaseDialog
+class FileNotExistsMessageBox : public MessageDialog
 {
     Q_OBJECT
 public:
-    explicit FileNotExistsMessageBox(QWidget* parent = nullptr);
-    ~FileNotExistsMessageBox() override;
-
-private:
-    Ui::FileNotExistsMessageBox* ui;
+    explicit FileNotExistsMessageBox(QWidget* parent = nullptr)
+        : MessageDialog(FileNotExists, parent)
+    {
+    }
 };

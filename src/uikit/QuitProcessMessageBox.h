@@ -1,16 +1,13 @@
 #pragma once
-#include "uikit/BaseDialog.h"
-
-namespace Ui { class QuitProcessMessageBox; }
+#include "uikit/MessageDialog.h"
 
 // Asks before the application closes during a job. Accepted means YES: quit.
-class QuitProcessMessageBox : public BaseDialog
+class QuitProcessMessageBox : public MessageDialog
 {
     Q_OBJECT
 public:
-    explicit QuitProcessMessageBox(QWidget* parent = nullptr);
-    ~QuitProcessMessageBox() override;
-
-private:
-    Ui::QuitProcessMessageBox* ui;
+    explicit QuitProcessMessageBox(QWidget* parent = nullptr)
+        : MessageDialog(QuitProcess, parent)
+    {
+    }
 };

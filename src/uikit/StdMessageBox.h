@@ -1,22 +1,15 @@
 #pragma once
-#include "BaseDialog.h"
-
-namespace Ui { class StdMessageBox; }
+#include "uikit/MessageDialog.h"
 
 // The standard two-button question: a filled first button that accepts and
 // an outlined white button that rejects. Run with exec(); Accepted means the
 // first button.
-class StdMessageBox : public BaseDialog
+class StdMessageBox : public MessageDialog
 {
     Q_OBJECT
 public:
     explicit StdMessageBox(QWidget* parent = nullptr);
-    ~StdMessageBox() override;
 
     void setFirstButtonText(const QString& text);
-    void setMessage(const QString& text);
     void setWhiteButtonText(const QString& text);
-
-private:
-    Ui::StdMessageBox* ui;
 };

@@ -1,24 +1,14 @@
 #pragma once
-#include "uikit/BaseDialog.h"
-
-namespace Ui { class SuccessMessageBox; }
+#include "uikit/MessageDialog.h"
 
 // Shown when an addition job has finished: the output can be opened or shown
 // in its folder; the dialog stays open until closed.
-class SuccessMessageBox : public BaseDialog
+class SuccessMessageBox : public MessageDialog
 {
     Q_OBJECT
 public:
-    explicit SuccessMessageBox(const QString& destPath, QWidget* parent = nullptr);
-    ~SuccessMessageBox() override;
-
-    QString destPath() const { return m_destPath; }
-
-private slots:
-    void on_folderBtn_clicked();
-    void on_fileBtn_clicked();
-
-private:
-    Ui::SuccessMessageBox* ui;
-    QString m_destPath;
+    explicit SuccessMessageBox(const QString& destPath, QWidget* parent = nullptr)
+        : MessageDialog(AddSuccess, parent, destPath)
+    {
+    }
 };

@@ -211,6 +211,57 @@ private slots:
         QVERIFY(!d->isVisible());
     }
 
+    // The cause of a failure goes below the message, can be selected, and
+    // takes no room while there is none.
+    void reasonLine()
+    {
+        FailedMessageBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto* reason = box.findChild<QLabel*>("reasonLabel");
+        QVERIFY(reason);
+        QVERIFY(!reason->isVisible());
+        const QString cause = QStringLiteral("ffmpeg exited with code 1: Invalid data found when processing input");
+        box.setReason(cause);
+        QVERIFY(reason->isVisible());
+        QCOMPARE(box.reason(), cause);
+        QCOMPARE(reason->text(), cause);
+        QVERIFY(reason->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        auto* message = box.findChild<QLabel*>("msgLabel");
+        QVERIFY(reason->y() > message->y());
+        QVERIFY(reason->font().pixelSize() < message->font().pixelSize());
+        box.setReason(QString());
+        QVERIFY(!reason->isVisible());
+    }
+
+    void questionBox_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("result");
+        QTest::newRow("first") << "firstBtn" << int(QDialog::Accepted);
+        QTest::newRow("white") << "whiteBtn" << int(QDialog::Rejected);
+        QTest::newRow("close") << "closeBtn" << int(QDialog::Rejected);
+    }
+
+    // The generic question takes its texts from the caller.
+    void questionBox()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, result);
+        StdMessageBox box;
+        box.setMessage(QStringLiteral("Exit will close Plumora and stop update. \nAre you sure you want to exit?"));
+        box.setFirstButtonText(QStringLiteral("NO"));
+        box.setWhiteButtonText(QStringLiteral("YES"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.findChild<QLabel*>("msgLabel")->text(), box.message());
+        QCOMPARE(box.findChild<QPushButton*>("firstBtn")->text(), QString("NO"));
+        QCOMPARE(box.findChild<QPushButton*>("whiteBtn")->text(), QString("YES"));
+        QVERIFY(!box.findChild<QPushButton*>("secondBtn")->isVisible());
+        QTimer::singleShot(0, box.findChild<QPushButton*>(button), &QPushButton::click);
+        QCOMPARE(box.exec(), result);
+    }
+
     void openFileAndFolder_data()
     {
         QTest::addColumn<QString>("dialog");
