@@ -1,5 +1,7 @@
 #include "BaseDialog.h"
 
+#include "platform/Compositor.h"
+
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
@@ -14,18 +16,46 @@
 
 namespace {
 const int kShadowWidth = 20;   // transparent band around the content for the shadow
+const int kBorderWidth = 1;    // the border of a window without see-through parts
+const char* const kBorderColour = "#C5C5C5";
 const int kPressZone = 20;     // resize zone for a press, on every edge
 const int kHoverZoneRB = 15;   // hover zone on the right and bottom edges
 const char* const kGradientStart = "#0a90ca";
 const char* const kGradientStop = "#26abde";
 }
 
+namespace {
+// Unknown until the first dialog asks.
+int gTranslucentWindows = -1;
+}
+
+bool BaseDialog::translucentWindows()
+{
+    if (gTranslucentWindows < 0)
+        gTranslucentWindows = Compositor::isRunning() ? 1 : 0;
+    return gTranslucentWindows == 1;
+}
+
+void BaseDialog::setTranslucentWindows(bool available)
+{
+    gTranslucentWindows = available ? 1 : 0;
+}
+
+int BaseDialog::frameMargin() const
+{
+    if (!m_translucent)
+        return kBorderWidth;
+    return m_shadowFrame ? kShadowWidth : 0;
+}
+
 BaseDialog::BaseDialog(QWidget* parent, bool shadowFrame)
     : QDialog(parent)
     , m_shadowFrame(shadowFrame)
+    , m_translucent(translucentWindows())
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    if (m_translucent)
+        setAttribute(Qt::WA_TranslucentBackground);
 
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
@@ -33,14 +63,21 @@ BaseDialog::BaseDialog(QWidget* parent, bool shadowFrame)
 
     m_centralWidget = new QWidget(this);
     m_centralWidget->setObjectName(QStringLiteral("mainCentralWidget"));
-    m_centralWidget->setStyleSheet(
-        QStringLiteral("QWidget#mainCentralWidget{border-width: %1px; border-image: url(:/image/main_window_shadow.png) %1;}")
-            .arg(kShadowWidth));
+    if (m_translucent) {
+        m_centralWidget->setStyleSheet(
+            QStringLiteral("QWidget#mainCentralWidget{border-width: %1px; border-image: url(:/image/main_window_shadow.png) %1;}")
+                .arg(kShadowWidth));
+    } else {
+        m_centralWidget->setStyleSheet(
+            QStringLiteral("QWidget#mainCentralWidget{border: %1px solid %2; background: #FFFFFF;}")
+                .arg(kBorderWidth)
+                .arg(QLatin1String(kBorderColour)));
+    }
     outer->addWidget(m_centralWidget);
 
     m_innerLayout = new QVBoxLayout(m_centralWidget);
     m_innerLayout->setSpacing(0);
-    const int m = shadowMargin();
+    const int m = frameMargin();
     m_innerLayout->setContentsMargins(m, m, m, m);
 
     m_captionLabel = new QLabel(m_centralWidget);
@@ -142,6 +179,9 @@ QString BaseDialog::frameSelector() const
 
 void BaseDialog::setRadius(int r)
 {
+    // Rounded corners and the drop shadow need see-through pixels.
+    if (!m_translucent)
+        return;
     m_centralWidget->setAttribute(Qt::WA_TranslucentBackground);
     QString style;
     if (m_titleVisible) {
@@ -166,8 +206,7 @@ void BaseDialog::setRadius(int r)
 void BaseDialog::fitToContent()
 {
     QSize s = m_contentFrame->size();
-    if (m_shadowFrame)
-        s += QSize(2 * kShadowWidth, 2 * kShadowWidth);
+    s += QSize(2 * frameMargin(), 2 * frameMargin());
     if (m_titleVisible)
         s.rheight() += m_captionLabel->height();
     resize(s);
@@ -192,7 +231,7 @@ void BaseDialog::centreOnParent(bool onScreen)
 void BaseDialog::maximizedOrNormalWindow()
 {
     if (isMaximized()) {
-        const int m = shadowMargin();
+        const int m = frameMargin();
         m_innerLayout->setContentsMargins(m, m, m, m);
         showNormal();
         emit windowShowState(false);
@@ -261,8 +300,8 @@ void BaseDialog::updateCursorShape(const QPoint& gp)
 void BaseDialog::resizeTo(const QPoint& gp)
 {
     const QPoint d = gp - m_pressPos;
-    const int minW = m_contentFrame->minimumWidth() + 2 * kShadowWidth;
-    const int minH = m_contentFrame->minimumHeight() + 2 * kShadowWidth;
+    const int minW = m_contentFrame->minimumWidth() + 2 * frameMargin();
+    const int minH = m_contentFrame->minimumHeight() + 2 * frameMargin();
     QRect r = m_pressGeometry;
     if (m_resizeEdges & EdgeRight)
         r.setWidth(qMax(minW, r.width() + d.x()));
@@ -313,7 +352,7 @@ void BaseDialog::mousePressEvent(QMouseEvent* e)
                 m_pressGeometry = geometry();
             }
         }
-        if (!m_resizing && !isMaximized() && m_movable && e->pos().y() < m_titleHeight + kShadowWidth) {
+        if (!m_resizing && !isMaximized() && m_movable && e->pos().y() < m_titleHeight + frameMargin()) {
             m_dragging = true;
             m_dragOffset = gp - geometry().topLeft();
         }
@@ -350,7 +389,7 @@ void BaseDialog::mouseReleaseEvent(QMouseEvent* e)
 void BaseDialog::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (m_shadowFrame && m_doubleClickMaximize) {
-        const int limit = isMaximized() ? m_titleHeight : m_titleHeight + kShadowWidth;
+        const int limit = isMaximized() ? m_titleHeight : m_titleHeight + frameMargin();
         if (e->pos().y() < limit)
             maximizedOrNormalWindow();
     }

@@ -25,6 +25,14 @@ public:
 
     explicit BaseDialog(QWidget* parent = nullptr, bool shadowFrame = true);
 
+    // Whether windows may have see-through parts: true when the window
+    // system composes windows (Compositor). Without that the shadow band and
+    // the rounded corners would show black, so dialogs made then get square
+    // corners and a 1-pixel border instead. Read once; the setter replaces
+    // the answer for dialogs made afterwards (tests show both looks).
+    static bool translucentWindows();
+    static void setTranslucentWindows(bool available);
+
     QFrame* contentFrame() const { return m_contentFrame; }
     QWidget* centralWidget() const { return m_centralWidget; }
     QVBoxLayout* innerLayout() const { return m_innerLayout; }
@@ -43,6 +51,9 @@ public:
     bool isMovable() const { return m_movable; }
     bool isResizable() const { return m_resizable; }
     bool hasShadowFrame() const { return m_shadowFrame; }
+    // This dialog draws its shadow band (translucent windows were available
+    // when it was made).
+    bool isTranslucent() const { return m_translucent; }
     int titleHeight() const { return m_titleHeight; }
     // Edges of the resize drag under way (Edge bits), 0 when none.
     int resizeEdges() const { return m_resizing ? m_resizeEdges : 0; }
@@ -66,7 +77,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    int shadowMargin() const { return m_shadowFrame ? 20 : 0; }
+    // Band between the window's edge and its content: the shadow, or the
+    // 1-pixel border of an opaque window.
+    int frameMargin() const;
     int edgesAt(const QPoint& globalPos) const;
     void updateCursorShape(const QPoint& globalPos);
     void resizeTo(const QPoint& globalPos);
@@ -91,4 +104,5 @@ private:
     QPushButton* m_closeBtn = nullptr;
     bool m_titleVisible = true;
     bool m_shadowFrame = true;
+    bool m_translucent = true;
 };

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -12,18 +13,19 @@
 #include "TestDrop.h"
 #include "TestMedia.h"
 #include "app/StoragePath.h"
+#include "base/Letterbox.h"
 #include "pages/VideoRemovePage.h"
 #include "preview/ContainerWd.h"
 #include "shell/MainWindow.h"
 
 // Screenshots of the whole screen at each step of a removal, for looking at
 // the application as a user sees it. Runs only when PLUMORA_SHOTS_DIR names a
-// folder; needs ImageMagick's `import`.
+// folder.
 static void shot(const QString& name)
 {
     QTest::qWait(400);
-    QProcess::execute("import", {"-window", "root",
-                                 qEnvironmentVariable("PLUMORA_SHOTS_DIR") + "/" + name + ".png"});
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        qEnvironmentVariable("PLUMORA_SHOTS_DIR") + "/" + name + ".png");
 }
 class Shots : public QObject
 {
@@ -51,17 +53,8 @@ private slots:
         auto* layer = page->findChild<ContainerWd*>();
         QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
         QTest::qWait(1500);
-        // Video pixels to layer points, with bars above and below or at the sides.
-        const double dw = layer->width(), dh = layer->height();
-        double s, offX = 0, offY = 0;
-        if (dw / dh > 1280.0 / 720.0) {
-            s = 720.0 / dh;
-            offX = int((dw * s - 1280) * 0.5);
-        } else {
-            s = 1280.0 / dw;
-            offY = int((dh * s - 720) * 0.5);
-        }
-        auto L = [&](int x, int y) { return QPoint(int((x + offX) / s), int((y + offY) / s)); };
+        const Letterbox fit(QSize(1280, 720), layer->size());
+        auto L = [&](int x, int y) { return fit.toDisplay(QPoint(x, y)); };
         for (QRect r : {QRect(890, 50, 140, 130), QRect(1020, 50, 150, 130)}) {
             QTest::mousePress(layer, Qt::LeftButton, {}, L(r.left(), r.top()));
             QTest::mouseMove(layer, L(r.right(), r.bottom()));

@@ -303,5 +303,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBaseDialog)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The geometry cases are written for the 20-pixel shadow band, whether or
+    // not this display composes windows.
+    BaseDialog::setTranslucentWindows(true);
+    TestBaseDialog tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_basedialog.moc"

@@ -1,3 +1,4 @@
+#include "platform/Compositor.h"
 #include "uikit/AutoCloseFloatTip.h"
 #include "uikit/CancelProcessMessageBox.h"
 #include "uikit/FailedMessageBox.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -149,8 +151,10 @@ private slots:
         QCOMPARE(d->windowType(), Qt::Tool);
         QVERIFY(d->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(d->findChild<QPushButton*>("closeBtn")->iconSize(), QSize(c.closeIconSize, c.closeIconSize));
-        // The form's 460 x 247 plus the 20-pixel shadow band on each side.
-        QCOMPARE(d->size(), QSize(500, 287));
+        // The form's 460 x 247 plus the 20-pixel shadow band on each side,
+        // or the 1-pixel border where windows cannot be see-through.
+        const int band = d->isTranslucent() ? 20 : 1;
+        QCOMPARE(d->size(), QSize(460 + 2 * band, 247 + 2 * band));
 
         // The button row, read left to right as the user sees it.
         auto* row = d->findChild<QFrame*>("frame");
@@ -260,6 +264,40 @@ private slots:
         QVERIFY(!box.findChild<QPushButton*>("secondBtn")->isVisible());
         QTimer::singleShot(0, box.findChild<QPushButton*>(button), &QPushButton::click);
         QCOMPARE(box.exec(), result);
+    }
+
+    // What the screen shows at the corners of a dialog: without a
+    // compositing manager a see-through band would come out black.
+    void noBlackFrameWithoutCompositor_data()
+    {
+        QTest::addColumn<bool>("translucent");
+        QTest::newRow("as the display allows") << false;
+        QTest::newRow("see-through forced: the fault this guards") << true;
+    }
+
+    void noBlackFrameWithoutCompositor()
+    {
+        QFETCH(bool, translucent);
+        if (Compositor::isRunning())
+            QSKIP("a compositing manager runs on this display");
+        BaseDialog::setTranslucentWindows(translucent);
+        FailedMessageBox box;
+        BaseDialog::setTranslucentWindows(Compositor::isRunning());
+        QCOMPARE(box.isTranslucent(), translucent);
+        box.move(200, 150);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::qWait(100);
+        const QRect g = box.frameGeometry();
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+        QCOMPARE(shot.size(), g.size());
+        int black = 0;
+        for (const QPoint& p : {QPoint(1, 1), QPoint(g.width() - 2, 1), QPoint(1, g.height() - 2),
+                                QPoint(g.width() - 2, g.height() - 2)}) {
+            if (qGray(shot.pixel(p)) < 40)
+                ++black;
+        }
+        QCOMPARE(black, translucent ? 4 : 0);
     }
 
     void openFileAndFolder_data()
