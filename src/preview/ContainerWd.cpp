@@ -4,7 +4,7 @@
 #include "TContainer.h"
 #include "uikit/AutoCloseFloatTip.h"
 
-#include <QDebug>
+#include "PreviewLog.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -27,39 +27,39 @@ ContainerWd::ContainerWd(QWidget* parent)
 
 void ContainerWd::setVideoSize(int width, int height)
 {
-    videoSize = QSize(width, height);
+    m_videoSize = QSize(width, height);
 }
 
 void ContainerWd::setDrawEnabled(bool enabled)
 {
-    bDrawEnabled = enabled;
+    m_drawEnabled = enabled;
 }
 
 void ContainerWd::addBox(TContainer* box)
 {
-    boxes.append(box);
+    m_boxes.append(box);
     connect(box, &TContainer::sDeleteMe, this, &ContainerWd::onDeleteTContainer);
     box->show();
     box->select();
-    emit sWidgetCount(boxes.size());
+    emit sWidgetCount(m_boxes.size());
 }
 
 void ContainerWd::addRemoveWidget()
 {
-    if (boxes.size() >= kMaxAreas) {
+    if (m_boxes.size() >= kMaxAreas) {
         AutoCloseFloatTip::showAreaLimitTip();
         return;
     }
-    if (videoSize.width() == 0 || videoSize.height() == 0)
+    if (m_videoSize.width() == 0 || m_videoSize.height() == 0)
         return;
-    addBox(new TContainer(this, ++idCounter, videoSize, size()));
+    addBox(new TContainer(this, ++m_idCounter, m_videoSize, size()));
 }
 
 void ContainerWd::addTextWidget()
 {
     QFont font(QStringLiteral("Arial"));
-    const int fontSize = videoSize.width() >= 1500 ? 72 : 36;
-    addBox(new TContainer(this, ++idCounter, QString(), font, fontSize, videoSize, size()));
+    const int fontSize = m_videoSize.width() >= 1500 ? 72 : 36;
+    addBox(new TContainer(this, ++m_idCounter, QString(), font, fontSize, m_videoSize, size()));
 }
 
 void ContainerWd::addImageWidget(QString fileName)
@@ -71,33 +71,33 @@ void ContainerWd::addImageWidget(QString fileName)
     QImageReader reader(fileName);
     const QImage probe = reader.read();
     if (probe.isNull() || probe.width() < 1 || probe.height() < 1) {
-        qDebug() << "[ContainerWd] not an image:" << fileName << reader.errorString();
+        qCWarning(lcPreview) << "not an image:" << fileName << reader.errorString();
         return;
     }
-    addBox(new TContainer(this, ++idCounter, fileName, videoSize, size()));
+    addBox(new TContainer(this, ++m_idCounter, fileName, m_videoSize, size()));
 }
 
 void ContainerWd::clearWidgets()
 {
-    for (TContainer* box : qAsConst(boxes)) {
+    for (TContainer* box : qAsConst(m_boxes)) {
         box->hide();
         box->deleteLater();
     }
-    boxes.clear();
+    m_boxes.clear();
     emit sWidgetCount(0);
-    idCounter = 0;
+    m_idCounter = 0;
 }
 
 int ContainerWd::widgetCount() const
 {
-    return boxes.size();
+    return m_boxes.size();
 }
 
 QVector<QRect> ContainerWd::getRects() const
 {
     QVector<QRect> rects;
-    rects.reserve(boxes.size());
-    for (TContainer* box : boxes) {
+    rects.reserve(m_boxes.size());
+    for (TContainer* box : m_boxes) {
         const QRect r = box->videoRect(true);
         if (!r.isEmpty())
             rects.append(r);
@@ -108,8 +108,8 @@ QVector<QRect> ContainerWd::getRects() const
 QVector<OverlayItem> ContainerWd::getItems() const
 {
     QVector<OverlayItem> items;
-    items.reserve(boxes.size());
-    for (TContainer* box : boxes) {
+    items.reserve(m_boxes.size());
+    for (TContainer* box : m_boxes) {
         OverlayItem item;
         item.imagePath = box->getImagePath();
         item.pixmap = box->getPixmap();
@@ -122,72 +122,72 @@ QVector<OverlayItem> ContainerWd::getItems() const
 
 void ContainerWd::onDeleteTContainer(TContainer* tcontainer)
 {
-    const int index = boxes.indexOf(tcontainer);
+    const int index = m_boxes.indexOf(tcontainer);
     if (index < 0)
         return;
-    boxes.remove(index);
-    emit sWidgetCount(boxes.size());
+    m_boxes.remove(index);
+    emit sWidgetCount(m_boxes.size());
     Controls::instance()->widgetDelete();
 }
 
 void ContainerWd::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
-    if (dragStart == dragEnd)
+    if (m_dragStart == m_dragEnd)
         return;
     QPainter p(this);
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(dragStart, QSize(dragEnd.x() - dragStart.x(), dragEnd.y() - dragStart.y()))
+    p.drawRect(QRect(m_dragStart, QSize(m_dragEnd.x() - m_dragStart.x(), m_dragEnd.y() - m_dragStart.y()))
                    .normalized());
 }
 
 void ContainerWd::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    for (TContainer* box : qAsConst(boxes))
+    for (TContainer* box : qAsConst(m_boxes))
         box->onDisplayResized(size());
 }
 
 void ContainerWd::mousePressEvent(QMouseEvent* event)
 {
-    if (!bDrawEnabled || event->button() != Qt::LeftButton)
+    if (!m_drawEnabled || event->button() != Qt::LeftButton)
         return;
-    bDragging = true;
-    dragStart = dragEnd = event->pos();
+    m_dragging = true;
+    m_dragStart = m_dragEnd = event->pos();
     update();
 }
 
 void ContainerWd::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!bDragging)
+    if (!m_dragging)
         return;
-    dragEnd = event->pos();
+    m_dragEnd = event->pos();
     update();
 }
 
 void ContainerWd::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!bDragging)
+    if (!m_dragging)
         return;
-    bDragging = false;
-    if (boxes.size() >= kMaxAreas) {
-        dragStart = dragEnd = QPoint(0, 0);
+    m_dragging = false;
+    if (m_boxes.size() >= kMaxAreas) {
+        m_dragStart = m_dragEnd = QPoint(0, 0);
         update();
         AutoCloseFloatTip::showAreaLimitTip();
         return;
     }
-    dragEnd = event->pos();
-    int w = dragEnd.x() - dragStart.x();
-    int h = dragEnd.y() - dragStart.y();
-    if (videoSize.width() != 0 && videoSize.height() != 0) {
+    m_dragEnd = event->pos();
+    int w = m_dragEnd.x() - m_dragStart.x();
+    int h = m_dragEnd.y() - m_dragStart.y();
+    if (m_videoSize.width() != 0 && m_videoSize.height() != 0) {
         // A click or a drag to the left or upwards still gives a usable area.
         w = std::max(w, 50);
         h = std::max(h, 26);
-        addBox(new TContainer(this, ++idCounter, dragStart.x(), dragStart.y(), w, h, videoSize,
+        addBox(new TContainer(this, ++m_idCounter, m_dragStart.x(), m_dragStart.y(), w, h, m_videoSize,
                               size()));
     }
-    dragStart = dragEnd = QPoint(0, 0);
+    m_dragStart = m_dragEnd = QPoint(0, 0);
     update();
 }
 

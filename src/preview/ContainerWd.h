@@ -22,7 +22,7 @@ public:
     explicit ContainerWd(QWidget* parent = nullptr);
 
     void setVideoSize(int width, int height);
-    QSize getVideoSize() const { return videoSize; }
+    QSize getVideoSize() const { return m_videoSize; }
     void setDrawEnabled(bool enabled);
     void addRemoveWidget();
     void addTextWidget();
@@ -34,7 +34,7 @@ public:
     QVector<QRect> getRects() const;
     // Overlay items in box order (later items are blended over earlier ones).
     QVector<OverlayItem> getItems() const;
-    QVector<TContainer*> widgets() const { return boxes; }
+    QVector<TContainer*> widgets() const { return m_boxes; }
 
 signals:
     void sWidgetCount(int count);
@@ -55,11 +55,11 @@ protected:
 private:
     void addBox(TContainer* box);
 
-    int idCounter = 0;
-    QVector<TContainer*> boxes;
-    QSize videoSize{0, 0};
-    QPoint dragStart;
-    QPoint dragEnd;
-    bool bDragging = false;
-    bool bDrawEnabled = true;
+    int m_idCounter = 0;
+    QVector<TContainer*> m_boxes;
+    QSize m_videoSize{0, 0};
+    QPoint m_dragStart;
+    QPoint m_dragEnd;
+    bool m_dragging = false;
+    bool m_drawEnabled = true;
 };

@@ -18,38 +18,38 @@
 PlayerWd::PlayerWd(QWidget* parent)
     : QFrame(parent)
     , ui(new Ui::PlayerWd)
-    , mSelf(this)
+    , m_self(this)
 {
     ui->setupUi(this);
 
-    mPlayer = new VideoPlayer();
-    mPlayer->setCallBack(this);
+    m_player = new VideoPlayer();
+    m_player->setCallBack(this);
 
     ui->videoPlayerWd->setMouseTracking(true);
     QTimer::singleShot(500, this, [this] { focusPlayButton(); });
 
-    mContainer = new ContainerWd(this);
-    connect(mContainer, &ContainerWd::sWidgetCount, this, &PlayerWd::sWidgetCount);
-    connect(mContainer, &ContainerWd::sOpenFile, this, &PlayerWd::onContainerOpenFile);
+    m_container = new ContainerWd(this);
+    connect(m_container, &ContainerWd::sWidgetCount, this, &PlayerWd::sWidgetCount);
+    connect(m_container, &ContainerWd::sOpenFile, this, &PlayerWd::onContainerOpenFile);
     // The layout moves the view without resizing the panel (a bar changing
     // height, the first layout pass); follow the view itself as well.
     ui->videoPlayerWd->installEventFilter(this);
     placeContainer();
 
-    mProgressTimer = new QTimer(this);
-    mProgressTimer->setInterval(1000);
-    connect(mProgressTimer, &QTimer::timeout, this, &PlayerWd::onTimerTimeOut);
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(1000);
+    connect(m_progressTimer, &QTimer::timeout, this, &PlayerWd::onTimerTimeOut);
 }
 
 PlayerWd::~PlayerWd()
 {
     // The engine goes first: its threads must not call into a half-destroyed
     // panel. Deleting it ends the play and decode threads and the sound.
-    mPlayer->stop(true);
-    mProgressTimer->stop();
-    delete mProgressTimer;
-    mPlayer->setCallBack(nullptr);
-    delete mPlayer;
+    m_player->stop(true);
+    m_progressTimer->stop();
+    delete m_progressTimer;
+    m_player->setCallBack(nullptr);
+    delete m_player;
     delete ui;
 }
 
@@ -57,8 +57,8 @@ void PlayerWd::placeContainer()
 {
     // Exactly the picture area: the view inside the frame's border.
     QWidget* view = ui->videoPlayerWd;
-    mContainer->setGeometry(QRect(view->mapTo(this, QPoint(0, 0)), view->size()));
-    mContainer->raise();
+    m_container->setGeometry(QRect(view->mapTo(this, QPoint(0, 0)), view->size()));
+    m_container->raise();
 }
 
 void PlayerWd::resizeEvent(QResizeEvent* event)
@@ -77,17 +77,17 @@ bool PlayerWd::eventFilter(QObject* watched, QEvent* event)
 
 void PlayerWd::openFile(const QString& path)
 {
-    mContainer->clearWidgets();
-    mCurrentFile = path;
+    m_container->clearWidgets();
+    m_currentFile = path;
     GAnalytics::instance()->sendEvent(QStringLiteral("General"), QStringLiteral("G_import_files"));
-    mPlayer->stop(false);
-    mPlayer->startPlayback(path.toUtf8().toStdString());
+    m_player->stop(false);
+    m_player->startPlayback(path.toUtf8().toStdString());
     emit sPlayFile(path);
 }
 
 void PlayerWd::pause()
 {
-    mPlayer->pause();
+    m_player->pause();
 }
 
 void PlayerWd::focusPlayButton()
@@ -95,14 +95,14 @@ void PlayerWd::focusPlayButton()
     ui->playPauseBtn->setFocus(Qt::OtherFocusReason);
 }
 
-void PlayerWd::clearWidgets() { mContainer->clearWidgets(); }
-QVector<OverlayItem> PlayerWd::getItems() { return mContainer->getItems(); }
-int PlayerWd::widgetCount() { return mContainer->widgetCount(); }
-QVector<QRect> PlayerWd::getRects() { return mContainer->getRects(); }
-void PlayerWd::addImageWidget(QString path) { mContainer->addImageWidget(path); }
-void PlayerWd::addRemoveWidget() { mContainer->addRemoveWidget(); }
-void PlayerWd::addTextWidget() { mContainer->addTextWidget(); }
-void PlayerWd::setDrawEnabled(bool enabled) { mContainer->setDrawEnabled(enabled); }
+void PlayerWd::clearWidgets() { m_container->clearWidgets(); }
+QVector<OverlayItem> PlayerWd::getItems() { return m_container->getItems(); }
+int PlayerWd::widgetCount() { return m_container->widgetCount(); }
+QVector<QRect> PlayerWd::getRects() { return m_container->getRects(); }
+void PlayerWd::addImageWidget(QString path) { m_container->addImageWidget(path); }
+void PlayerWd::addRemoveWidget() { m_container->addRemoveWidget(); }
+void PlayerWd::addTextWidget() { m_container->addTextWidget(); }
+void PlayerWd::setDrawEnabled(bool enabled) { m_container->setDrawEnabled(enabled); }
 
 void PlayerWd::onContainerOpenFile(QString fileName)
 {
@@ -114,44 +114,44 @@ void PlayerWd::onContainerOpenFile(QString fileName)
 
 void PlayerWd::on_playPauseBtn_clicked()
 {
-    if (mPlayer->mIsQuit)
-        mPlayer->restartPlayback();
-    else if (mPlayer->mIsPause)
-        mPlayer->play();
+    if (m_player->mIsQuit)
+        m_player->restartPlayback();
+    else if (m_player->mIsPause)
+        m_player->play();
     else
-        mPlayer->pause();
+        m_player->pause();
 }
 
 void PlayerWd::seekTo(int64_t uSec)
 {
     // While the engine shows the one picture after a paused seek its pause
     // flag is briefly clear; the reported state still says paused.
-    const bool paused = mPlayer->mIsPause || mState == Pause;
+    const bool paused = m_player->mIsPause || m_state == Pause;
     if (!paused) {
-        mPlayer->pause();
-        mPlayer->seek(uSec);
-        mPlayer->play();
+        m_player->pause();
+        m_player->seek(uSec);
+        m_player->play();
     } else {
         // Pause first: a pause after the seek could land after the engine
         // has begun the seek and keep it from showing the new picture.
-        mPlayer->pause();
-        mPlayer->seek(uSec);
+        m_player->pause();
+        m_player->seek(uSec);
     }
 }
 
 void PlayerWd::on_fbBtn_clicked()
 {
-    seekTo(PlaybackTime::backwardTarget(mPlayer->currentPositionSeconds()));
+    seekTo(PlaybackTime::backwardTarget(m_player->currentPositionSeconds()));
 }
 
 void PlayerWd::on_ffBtn_clicked()
 {
-    seekTo(PlaybackTime::forwardTarget(mPlayer->currentPositionSeconds(), mPlayer->durationMicroseconds()));
+    seekTo(PlaybackTime::forwardTarget(m_player->currentPositionSeconds(), m_player->durationMicroseconds()));
 }
 
 void PlayerWd::on_playSlider_sliderMoved(int position)
 {
-    if (mPlayer->mIsQuit)
+    if (m_player->mIsQuit)
         return;
     seekTo(int64_t(position) * 1000000);
 }
@@ -163,15 +163,15 @@ void PlayerWd::on_playSlider_valueChanged(int value)
 
 void PlayerWd::onTimerTimeOut()
 {
-    const int64_t s = int64_t(mPlayer->currentPositionSeconds());
+    const int64_t s = int64_t(m_player->currentPositionSeconds());
     ui->playSlider->setValue(int(s));
-    ui->durationLabel->setText(PlaybackTime::positionText(s, mTotalUs / 1000000));
+    ui->durationLabel->setText(PlaybackTime::positionText(s, m_totalUs / 1000000));
 }
 
 void PlayerWd::showTotalTime(int64_t uSec)
 {
     const int64_t s = uSec / 1000000;
-    mTotalUs = uSec;
+    m_totalUs = uSec;
     ui->durationLabel->setText(PlaybackTime::positionText(0, s));
     ui->playSlider->setRange(0, int(s));
     ui->playSlider->setPageStep(0);
@@ -180,11 +180,11 @@ void PlayerWd::showTotalTime(int64_t uSec)
 void PlayerWd::showState(int32_t state)
 {
     qCDebug(lcPreview) << "player state" << state;
-    mState = state;
+    m_state = state;
     switch (state) {
     case Playing:
         ui->playPauseBtn->setChecked(true);
-        mProgressTimer->start();
+        m_progressTimer->start();
         break;
     case Pause:
         ui->playPauseBtn->setChecked(false);
@@ -192,8 +192,8 @@ void PlayerWd::showState(int32_t state)
     case Stop:
         ui->playPauseBtn->setChecked(false);
         ui->playSlider->setValue(ui->playSlider->maximum());
-        ui->durationLabel->setText(PlaybackTime::positionText(mTotalUs / 1000000, mTotalUs / 1000000));
-        mProgressTimer->stop();
+        ui->durationLabel->setText(PlaybackTime::positionText(m_totalUs / 1000000, m_totalUs / 1000000));
+        m_progressTimer->stop();
         break;
     default:
         break;
@@ -203,7 +203,7 @@ void PlayerWd::showState(int32_t state)
 void PlayerWd::onOpenVideoFileFailed(const int& code)
 {
     const int c = code;
-    const QPointer<PlayerWd> self = mSelf;
+    const QPointer<PlayerWd> self = m_self;
     FunctionTransfer::runInMainThread([self, c] {
         if (self)
             qCWarning(lcPreview).noquote() << QString("open file failed %1").arg(c);
@@ -213,7 +213,7 @@ void PlayerWd::onOpenVideoFileFailed(const int& code)
 void PlayerWd::onOpenSdlFailed(const int& code)
 {
     const int c = code;
-    const QPointer<PlayerWd> self = mSelf;
+    const QPointer<PlayerWd> self = m_self;
     FunctionTransfer::runInMainThread([self, c] {
         if (self)
             qCWarning(lcPreview).noquote() << QString("open Sdl failed %1").arg(c);
@@ -223,7 +223,7 @@ void PlayerWd::onOpenSdlFailed(const int& code)
 void PlayerWd::onTotalTimeChanged(const int64_t& uSec)
 {
     const int64_t us = uSec;
-    const QPointer<PlayerWd> self = mSelf;
+    const QPointer<PlayerWd> self = m_self;
     FunctionTransfer::runInMainThread([self, us] {
         if (self)
             self->showTotalTime(us);
@@ -235,7 +235,7 @@ void PlayerWd::onPlayerStateChanged(const State& state, const bool& hasVideo, co
     Q_UNUSED(hasVideo);
     Q_UNUSED(hasAudio);
     const int32_t s = state;
-    const QPointer<PlayerWd> self = mSelf;
+    const QPointer<PlayerWd> self = m_self;
     FunctionTransfer::runInMainThread([self, s] {
         if (self)
             self->showState(s);
@@ -246,21 +246,21 @@ void PlayerWd::onVideoSizeChanged(const int& width, const int& height)
 {
     const int w = width;
     const int h = height;
-    const QPointer<PlayerWd> self = mSelf;
+    const QPointer<PlayerWd> self = m_self;
     FunctionTransfer::runInMainThread([self, w, h] {
         if (self)
-            self->mContainer->setVideoSize(w, h);
+            self->m_container->setVideoSize(w, h);
     });
 }
 
 void PlayerWd::onVideoFrame(std::shared_ptr<VideoFrame> videoFrame)
 {
-    const QPointer<PlayerWd> self = mSelf;
+    const QPointer<PlayerWd> self = m_self;
     FunctionTransfer::runInMainThread([self, videoFrame] {
         if (!self || !videoFrame)
             return;
         // Size first, so a box drawn on this picture maps with its size.
-        self->mContainer->setVideoSize(videoFrame->width, videoFrame->height);
+        self->m_container->setVideoSize(videoFrame->width, videoFrame->height);
         self->ui->videoPlayerWd->presentFrame(videoFrame);
     });
 }

@@ -44,11 +44,11 @@ public:
     void addTextWidget();
     void setDrawEnabled(bool enabled);
 
-    ContainerWd* container() const { return mContainer; }
-    VideoPlayer* player() const { return mPlayer; }
-    QString currentFile() const { return mCurrentFile; }
-    int32_t state() const { return mState; }
-    int64_t totalMicroseconds() const { return mTotalUs; }
+    ContainerWd* container() const { return m_container; }
+    VideoPlayer* player() const { return m_player; }
+    QString currentFile() const { return m_currentFile; }
+    int32_t state() const { return m_state; }
+    int64_t totalMicroseconds() const { return m_totalUs; }
 
     // VideoPlayerCallBack, called on the engine's threads.
     void onOpenVideoFileFailed(const int& code) override;
@@ -82,14 +82,14 @@ private:
     void placeContainer();
 
     Ui::PlayerWd* ui;
-    VideoPlayer* mPlayer;
-    QString mCurrentFile;
-    int32_t mState = Stop;
-    QTimer* mProgressTimer;
-    int64_t mTotalUs = 0;
-    ContainerWd* mContainer;
+    VideoPlayer* m_player;
+    QString m_currentFile;
+    int32_t m_state = Stop;
+    QTimer* m_progressTimer;
+    int64_t m_totalUs = 0;
+    ContainerWd* m_container;
     // Set once in the constructor, then only copied: the engine threads copy
     // it into every callable and the callable checks it on the GUI thread,
     // so work queued before the panel was destroyed is dropped.
-    const QPointer<PlayerWd> mSelf;
+    const QPointer<PlayerWd> m_self;
 };

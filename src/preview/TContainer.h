@@ -8,15 +8,20 @@
 #include <QString>
 #include <QWidget>
 
+#include "BoxDragController.h"
+#include "BoxModel.h"
+
 // One box over the video preview: a removal area (kind 0), a text watermark
-// (kind 1) or an image watermark (kind 2). It lives on the overlay layer,
-// keeps its place both in layer pixels (its widget geometry) and in video
-// pixels, and paints itself onto the layer while the layer paints.
+// (kind 1) or an image watermark (kind 2). The box itself (BoxModel) lives
+// in video pixels; this widget shows it on the overlay layer as its frame
+// plus a band for the handles, follows the mouse (BoxDragController) and the
+// keys, and paints onto the layer while the layer paints (BoxPainter).
+// GUI thread only.
 class TContainer : public QWidget
 {
     Q_OBJECT
 public:
-    enum Kind { RemoveArea = 0, TextBox = 1, ImageBox = 2 };
+    enum Kind { RemoveArea = BoxModel::RemoveArea, TextBox = BoxModel::TextBox, ImageBox = BoxModel::ImageBox };
 
     // A removal area drawn by the user; (x, y, w, h) is the dragged frame.
     TContainer(QWidget* parent, int nId, int x, int y, int w, int h, QSize videoSize,
@@ -29,28 +34,32 @@ public:
     TContainer(QWidget* parent, int nId, QString imagePath, QSize videoSize, QSize displaySize,
                QWidget* child = nullptr);
 
-    // The box in video pixels; forDelogo keeps it one pixel inside every edge.
+    // The frame in video pixels; forDelogo keeps it one pixel inside every
+    // edge and gives an empty rectangle when it covers no picture.
     QRect videoRect(bool forDelogo) const;
     void select();
     void onDisplayResized(QSize newDisplaySize);
 
-    int id() const { return nId; }
-    int type() const { return nType; }
-    bool isSelected() const { return bSelected; }
-    QString getImagePath() const { return imagePath; }
+    const BoxModel& model() const { return m_model; }
+    int id() const { return m_id; }
+    int type() const { return m_model.kind; }
+    bool isSelected() const { return m_selected; }
+    QString getImagePath() const { return m_model.imagePath; }
     // For a text box the text is rendered afresh, so the picture is right even
     // when the layer has not painted since the last change.
     QPixmap getPixmap();
-    int getOpacity() const { return nOpacity; }
-    int getScaled() const { return nScaled; }
-    QString getText() const { return text; }
-    QFont getFont() const { return font; }
-    int getFontSize() const { return nFontSize; }
-    QColor getColor() const { return color; }
-    QPoint getVideoPos() const { return videoPos; }
-    QSize getVideoBoxSize() const { return videoBoxSize; }
-    double getScale() const { return scale; }
-    int getDragMode() const { return dragMode; }
+    int getOpacity() const { return m_model.opacity; }
+    int getScaled() const { return m_model.scaled; }
+    QString getText() const { return m_model.text; }
+    QFont getFont() const { return m_model.font; }
+    int getFontSize() const { return m_model.fontSize; }
+    QColor getColor() const { return m_model.color; }
+    // The frame's corner and size in video pixels.
+    QPoint getVideoPos() const { return m_model.videoRect.topLeft(); }
+    QSize getVideoBoxSize() const { return m_model.videoRect.size(); }
+    // Video pixels per layer pixel.
+    double getScale() const;
+    int getDragMode() const { return int(m_drag.mode()); }
 
 signals:
     void inFocus(bool mode);
@@ -77,37 +86,20 @@ protected:
 
 private:
     void setUpWidget(QWidget* child, int nId, QSize videoSize, QSize displaySize);
-    // Recomputes `scale` for the current sizes and returns the letterbox
-    // offsets in video pixels; true when the layer is wider than the video.
-    bool computeMapping(int& offX, int& offY);
-    // A layer point in video pixels under the current mapping.
-    QPoint layerToVideo(QPoint p) const;
-    void setVideoGeometry(QPoint pos, QSize size);
-    void placeCentred();
-    int hitTest(QPoint point, bool pressed);
-    void paintOnLayer(QWidget* layer);
-    void renderText();
+    // Places the widget for the model's frame under the current sizes.
+    void placeFromModel();
+    // Takes the frame from the widget's geometry after a move or resize.
+    void updateModelFromWidget();
+    void placeCentred(QSize videoBoxSize);
+    void setDragCursor(BoxDragController::Mode mode, bool pressed);
     void repaintLayer();
     void deleteMe();
 
-    QWidget* childWidget = nullptr;
-    int dragMode = 0;
-    QPoint dragAnchor;
-    bool bSelected = false;
-    int nId = 0;
-    QSize videoSize;
-    QSize displaySize;
-    QPoint videoPos;
-    QSize videoBoxSize;
-    double scale = 1.0;
-    int nType = RemoveArea;
-    int nOpacity = 0;
-    QString text;
-    QFont font;
-    int nFontSize = 0;
-    QColor color;
-    QString imagePath;
-    int nScaled = 100;
-    QPixmap pixmap;
-    int pressMode = 0;
+    BoxModel m_model;
+    BoxDragController m_drag;
+    int m_id = 0;
+    bool m_selected = false;
+    QSize m_videoSize;
+    QSize m_displaySize;
+    QPixmap m_picture;  // the image, or the text as rendered at the last paint
 };

@@ -133,7 +133,7 @@ void TestContainerWd::dragDrawsArea()
     QCOMPARE(box->geometry().adjusted(6, 6, -6, -6), frame);
     QVERIFY(box->isVisible());
     QVERIFY(box->isSelected());
-    QCOMPARE(box->videoRect(false), QRect(frame.topLeft() * 2, (frame.size() + QSize(12, 12)) * 2));
+    QCOMPARE(box->videoRect(false), QRect(frame.topLeft() * 2, frame.size() * 2));
 }
 
 void TestContainerWd::noAreaBeforeVideoSize()
@@ -349,7 +349,8 @@ void TestContainerWd::itemsCarryRectAndTransparency()
     const QVector<OverlayItem> items = layer->getItems();
     QCOMPARE(items.size(), 3);
     for (int i = 0; i < 3; ++i) {
-        const QRect expected(boxes[i]->pos() * 2 + QPoint(12, 12), boxes[i]->getVideoBoxSize());
+        // Where the picture is drawn on screen: the frame inside the band.
+        const QRect expected((boxes[i]->pos() + QPoint(6, 6)) * 2, boxes[i]->getVideoBoxSize());
         QCOMPARE(items[i].rect, expected);
     }
     QCOMPARE(items[0].imagePath, QString());
@@ -388,7 +389,8 @@ void TestContainerWd::resizeKeepsBoxesOnVideo()
         geometries << b->geometry();
     }
 
-    // Each box must land where its video rectangle maps to on the new layer.
+    // Each box's frame must land where its video rectangle maps to on the
+    // new layer; the video rectangle itself does not move.
     auto check = [&](double scale, int offX, int offY) {
         for (int i = 0; i < positions.size(); ++i) {
             TContainer* b = layer->widgets().at(i);
@@ -396,12 +398,11 @@ void TestContainerWd::resizeKeepsBoxesOnVideo()
             const QSize vs = b->getVideoBoxSize();
             QCOMPARE(vp, positions[i]);
             QCOMPARE(vs, sizes[i]);
-            // The job rectangle follows the frame as drawn at this scale.
-            const int m = int(scale * 6.0);
-            QCOMPARE(b->videoRect(false), QRect(vp + QPoint(m, m), vs));
-            QCOMPARE(b->pos(), QPoint(int((vp.x() + offX) / scale), int((vp.y() + offY) / scale)));
-            QCOMPARE(b->size(), QSize(std::max(24, int(vs.width() / scale)),
-                                      std::max(24, int(vs.height() / scale))));
+            QCOMPARE(b->videoRect(false), QRect(vp, vs));
+            const QRect frame = b->geometry().adjusted(6, 6, -6, -6);
+            QCOMPARE(frame.topLeft(), QPoint(qRound((vp.x() + offX) / scale), qRound((vp.y() + offY) / scale)));
+            QCOMPARE(b->size(), QSize(std::max(24, qRound(vs.width() / scale) + 12),
+                                      std::max(24, qRound(vs.height() / scale) + 12)));
         }
     };
     // 1200 x 540: scale stays 2 and the picture sits 120 layer pixels in, so

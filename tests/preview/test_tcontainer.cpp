@@ -26,6 +26,13 @@ void flushDeletes()
     QCoreApplication::processEvents();
 }
 
+// The frame of a box (its widget less the 6-pixel handle band) in video
+// pixels, for the cases at two video pixels per layer pixel without bars.
+QRect frameAtScale2(const QWidget* box)
+{
+    return QRect((box->pos() + QPoint(6, 6)) * 2, (box->size() - QSize(12, 12)) * 2);
+}
+
 QString makeImage(const QTemporaryDir& dir, const QString& name, QSize size)
 {
     QImage img(size, QImage::Format_ARGB32);
@@ -92,24 +99,25 @@ void TestTContainer::mapping_data()
     QTest::addColumn<QRect>("drawn");
     QTest::addColumn<QRect>("widget");
     QTest::addColumn<double>("scale");
+    // The drawn frame in video pixels.
     QTest::addColumn<QPoint>("videoPos");
     QTest::addColumn<QSize>("videoBoxSize");
 
     QTest::newRow("same aspect, scale 2")
         << QSize(1920, 1080) << QSize(960, 540) << QRect(206, 106, 100, 50)
-        << QRect(200, 100, 112, 62) << 2.0 << QPoint(400, 200) << QSize(224, 124);
+        << QRect(200, 100, 112, 62) << 2.0 << QPoint(412, 212) << QSize(200, 100);
     QTest::newRow("wider layer, offX 240")
         << QSize(1920, 1080) << QSize(1200, 540) << QRect(206, 106, 100, 50)
-        << QRect(200, 100, 112, 62) << 2.0 << QPoint(160, 200) << QSize(224, 124);
+        << QRect(200, 100, 112, 62) << 2.0 << QPoint(172, 212) << QSize(200, 100);
     QTest::newRow("taller layer, offY 160")
         << QSize(1920, 1080) << QSize(960, 700) << QRect(106, 206, 100, 50)
-        << QRect(100, 200, 112, 62) << 2.0 << QPoint(200, 240) << QSize(224, 124);
+        << QRect(100, 200, 112, 62) << 2.0 << QPoint(212, 252) << QSize(200, 100);
     QTest::newRow("drawn 100x50 at (40, 30)")
         << QSize(1920, 1080) << QSize(960, 540) << QRect(40, 30, 100, 50)
-        << QRect(34, 24, 112, 62) << 2.0 << QPoint(68, 48) << QSize(224, 124);
-    QTest::newRow("fractional scale truncates")
+        << QRect(34, 24, 112, 62) << 2.0 << QPoint(80, 60) << QSize(200, 100);
+    QTest::newRow("fractional scale rounds to the nearest pixel")
         << QSize(1280, 720) << QSize(960, 540) << QRect(46, 46, 100, 50)
-        << QRect(40, 40, 112, 62) << 1280.0 / 960 << QPoint(53, 53) << QSize(149, 82);
+        << QRect(40, 40, 112, 62) << 1280.0 / 960 << QPoint(61, 61) << QSize(133, 67);
 }
 
 void TestTContainer::mapping()
@@ -162,13 +170,13 @@ void TestTContainer::kindSizes()
     QCOMPARE(box->type(), kind);
     QTEST(box->getVideoBoxSize(), "videoBoxSize");
     QTEST(box->getScaled(), "scaled");
-    // Widget size is the video size at this scale plus the 6-pixel margin,
-    // never below the 24-pixel minimum.
+    // Widget size is the video size at this scale plus the 6-pixel band on
+    // each side, never below the 24-pixel minimum.
     const double scale = 2.0;
     QCOMPARE(box->getScale(), scale);
     const QSize vbs = box->getVideoBoxSize();
-    QCOMPARE(box->size(), QSize(std::max(24, int(vbs.width() / scale + 6.0)),
-                                std::max(24, int(vbs.height() / scale + 6.0))));
+    QCOMPARE(box->size(), QSize(std::max(24, qRound(vbs.width() / scale) + 12),
+                                std::max(24, qRound(vbs.height() / scale) + 12)));
     if (kind == 2) {
         QCOMPARE(box->getPixmap().size(), image);
     }
@@ -183,8 +191,8 @@ void TestTContainer::centredCascade()
         auto* box = new TContainer(layer, i + 1, video, display);
         const int c = box->x() - (display.width() - box->width()) / 2;
         QCOMPARE(box->y() - (display.height() - box->height()) / 2, c);
-        // The video position matches the widget position (no letterbox here).
-        QCOMPARE(box->getVideoPos(), box->pos() * 2);
+        // The video position matches the frame's position (no bars here).
+        QCOMPARE(box->getVideoPos(), (box->pos() + QPoint(6, 6)) * 2);
         shifts << c;
     }
     // Successive boxes step by two pixels and wrap after 20.
@@ -225,7 +233,7 @@ void TestTContainer::scaledSlot()
     QTEST(box->getVideoBoxSize(), "videoBoxSize");
     const QSize vbs = box->getVideoBoxSize();
     QCOMPARE(box->pos(), topLeft);
-    QCOMPARE(box->size(), QSize(std::max(24, vbs.width() / 2), std::max(24, vbs.height() / 2)));
+    QCOMPARE(box->size(), QSize(std::max(24, vbs.width() / 2 + 12), std::max(24, vbs.height() / 2 + 12)));
     QCOMPARE(other->getVideoBoxSize(), otherBefore);
 }
 
@@ -238,25 +246,30 @@ void TestTContainer::videoRectForDelogo()
     const QRect r = right->videoRect(true);
     QCOMPARE(r.x() + r.width(), video.width() - 1);
     QCOMPARE(r.y() + r.height(), video.height() - 1);
-    QVERIFY(right->videoRect(false).x() + right->videoRect(false).width() > video.width());
+    // The overlay form is the frame as drawn, up to the picture's edge.
+    QCOMPARE(right->videoRect(false), QRect(1800, 1000, 120, 80));
 
     // Frame at the top-left corner: x and y compute to 0 and are clipped to 1.
     auto* corner = new TContainer(layer, 2, 0, 0, 50, 26, video, display);
     QCOMPARE(corner->videoRect(false).topLeft(), QPoint(0, 0));
     QCOMPARE(corner->videoRect(true), QRect(1, 1, 99, 51));
 
-    // Inside the picture the removal rectangle is exactly the drawn frame in
-    // video pixels; the overlay form keeps the box with its margins.
+    // Inside the picture both forms are exactly the drawn frame in video
+    // pixels.
     auto* inner = new TContainer(layer, 3, 100, 100, 100, 50, video, display);
     QCOMPARE(inner->videoRect(true), QRect(200, 200, 200, 100));
-    QCOMPARE(inner->videoRect(false), QRect(200, 200, 224, 124));
+    QCOMPARE(inner->videoRect(false), QRect(200, 200, 200, 100));
 
     // The same holds on a letterboxed layer (offX 240 at 1200x540) and
     // after the box has been moved.
     layer->resize(1200, 540);
     auto* boxed = new TContainer(layer, 4, 220, 100, 100, 50, video, QSize(1200, 540));
     QCOMPARE(boxed->videoRect(true), QRect(200, 200, 200, 100));
-    boxed->move(boxed->pos() + QPoint(10, 0));
+    boxed->show();
+    boxed->setFocus();
+    QTRY_VERIFY(boxed->hasFocus());
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(boxed, Qt::Key_Right, Qt::ControlModifier);
     QCOMPARE(boxed->videoRect(true), QRect(220, 200, 200, 100));
 
     // Over the left bar only its part on the picture counts; wholly over a
@@ -351,8 +364,7 @@ void TestTContainer::resizeHandles()
     QTEST(box->geometry(), "geometry");
     QVERIFY(geo.count() >= 2);
     // The video box follows the widget.
-    QCOMPARE(box->getVideoPos(), box->pos() * 2);
-    QCOMPARE(box->getVideoBoxSize(), box->size() * 2);
+    QCOMPARE(QRect(box->getVideoPos(), box->getVideoBoxSize()), frameAtScale2(box));
 }
 
 void TestTContainer::moveStaysOnLayer()
@@ -368,7 +380,7 @@ void TestTContainer::moveStaysOnLayer()
     QCOMPARE(box->geometry(), QRect(224, 174, 112, 62));
     dragTo(box, start + QPoint(-1000, -1000));
     QCOMPARE(box->pos(), QPoint(0, 0));
-    QCOMPARE(box->getVideoPos(), QPoint(0, 0));
+    QCOMPARE(box->getVideoPos(), QPoint(12, 12));
     dragTo(box, start + QPoint(3000, 3000));
     QCOMPARE(box->pos(), QPoint(960 - 112, 540 - 62));
     QCOMPARE(box->size(), QSize(112, 62));
@@ -447,8 +459,7 @@ void TestTContainer::keys()
                              + ((modifiers & Qt::ShiftModifier) ? 1 : 0);
     QCOMPARE(geo.count(), 1 + modifierKeys);
     QCOMPARE(geo.last().at(0).toRect(), box->geometry());
-    QCOMPARE(box->getVideoPos(), box->pos() * 2);
-    QCOMPARE(box->getVideoBoxSize(), box->size() * 2);
+    QCOMPARE(QRect(box->getVideoPos(), box->getVideoBoxSize()), frameAtScale2(box));
 }
 
 void TestTContainer::deleteKey()

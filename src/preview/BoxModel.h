@@ -1,0 +1,42 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// One watermark box as the jobs see it: what it is, where its frame lies in
+// video pixels, and its properties. A value; the widget that shows it keeps
+// it in step with the screen.
+class BoxModel
+{
+public:
+    enum Kind { RemoveArea = 0, TextBox = 1, ImageBox = 2 };
+
+    // Sizes in video pixels of a new box of each kind: a seventh of the
+    // video for a removal area, 1 / 3.5 for a text box; an image a seventh
+    // along its longer side, keeping its shape, never below one pixel.
+    static QSize defaultAreaSize(QSize video);
+    static QSize textBoxSize(QSize video);
+    static QSize imageBoxSize(QSize video, QSize image);
+
+    // Sets the image scale in percent (10 to 800, lowered further until the
+    // picture fits the video) and the frame's size from it; the frame keeps
+    // its top-left corner.
+    void setImageScale(int percent, QSize video);
+
+    // The frame for the removal filter: one pixel inside every edge of the
+    // video, empty when the frame covers no picture.
+    QRect delogoRect(QSize video) const;
+
+    Kind kind = RemoveArea;
+    QRect videoRect;  // the frame, in video pixels
+    int opacity = 0;  // percent, 0 opaque to 100 invisible
+    QString text;
+    QFont font;
+    int fontSize = 0;
+    QColor color = Qt::white;
+    QString imagePath;
+    QSize imageSize;  // the picture's own size in pixels
+    int scaled = 100; // image scale in percent
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <QPixmap>
+#include <QRect>
+
+#include "BoxModel.h"
+
+class QPainter;
+
+// Draws a watermark box onto the overlay layer: its frame (dashed while
+// selected), a removal area's red fill or a watermark's picture, and the
+// handles in the band around the frame.
+class BoxPainter
+{
+public:
+    // widget: the box's widget geometry on the layer; picture: the image, or
+    // the text as rendered (renderText).
+    static void paint(QPainter& painter, const QRect& widget, const BoxModel& box, bool selected,
+                      const QPixmap& picture);
+    // The text of a text box drawn into a transparent picture of the frame's
+    // size in video pixels; null for an empty frame.
+    static QPixmap renderText(const BoxModel& box);
+};
