@@ -9,19 +9,6 @@
 
 Q_LOGGING_CATEGORY(lcOverlayGraph, "plumora.jobs.overlay", QtWarningMsg)
 
-namespace {
-
-// The item's picture as it should be blended: the upright file for an image
-// stored turned, else what the box drew.
-QImage itemPicture(const OverlayItem& item, bool bTurned)
-{
-    if (bTurned)
-        return OverlayPicture::loadUpright(item.imagePath);
-    return item.pixmap.toImage();
-}
-
-}  // namespace
-
 OverlayPlan OverlayGraph::plan(const QVector<OverlayItem>& items, const QString& folder)
 {
     OverlayPlan result;
@@ -44,18 +31,15 @@ OverlayPlan OverlayGraph::plan(const QVector<OverlayItem>& items, const QString&
         const bool bOwnFile = !item.imagePath.isEmpty() && QFileInfo::exists(item.imagePath);
         const bool bTurned = bOwnFile && OverlayPicture::needsTurning(item.imagePath);
 
-        QImage picture;
-        QSize pictureSize = item.pixmap.size();
-        if (bTurned) {
-            picture = itemPicture(item, true);
-            pictureSize = picture.size();
-        }
-        bool bScale = rect.size() != pictureSize;
+        // What is blended: the upright file for a photo stored turned, else
+        // what the box drew (converted only when a file must be written).
+        QImage picture = bTurned ? OverlayPicture::loadUpright(item.imagePath) : QImage();
+        bool bScale = rect.size() != (bTurned ? picture.size() : item.pixmap.size());
         bool bCut = false;
 
         if (rect.x() < 0 || rect.y() < 0) {
             if (picture.isNull())
-                picture = itemPicture(item, false);
+                picture = item.pixmap.toImage();
             if (bScale)
                 picture = picture.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
             const int cutLeft = rect.x() < 0 ? -rect.x() : 0;
@@ -72,7 +56,7 @@ OverlayPlan OverlayGraph::plan(const QVector<OverlayItem>& items, const QString&
             input = item.imagePath;
         } else {
             if (picture.isNull())
-                picture = itemPicture(item, bTurned);
+                picture = item.pixmap.toImage();
             input = pngPath;
             result.pictures.append({pngPath, picture});
         }
