@@ -12,7 +12,7 @@
 
 namespace {
 
-struct ItemSpec
+struct ItemRow
 {
     QString file;  // a fixture name ("$LOGO", ...) or empty for text
     QSize pixmap;
@@ -57,7 +57,7 @@ bool near(QRgb p, QColor c, int tolerance)
 
 }  // namespace
 
-Q_DECLARE_METATYPE(QVector<ItemSpec>)
+Q_DECLARE_METATYPE(QVector<ItemRow>)
 
 class TestOverlayGraph : public QObject
 {
@@ -71,7 +71,7 @@ private slots:
     void textRenderedAtShownSize();
 
 private:
-    QVector<OverlayItem> items(const QVector<ItemSpec>& specs) const;
+    QVector<OverlayItem> items(const QVector<ItemRow>& rows) const;
     QString expand(QString s) const;
 
     QTemporaryDir fixtures;
@@ -98,10 +98,10 @@ void TestOverlayGraph::initTestCase()
     files["$DST"] = "/videos/out.mp4";
 }
 
-QVector<OverlayItem> TestOverlayGraph::items(const QVector<ItemSpec>& specs) const
+QVector<OverlayItem> TestOverlayGraph::items(const QVector<ItemRow>& rows) const
 {
     QVector<OverlayItem> out;
-    for (const ItemSpec& s : specs) {
+    for (const ItemRow& s : rows) {
         OverlayItem item;
         item.imagePath = s.file.isEmpty() ? QString() : files.value(s.file);
         QPixmap pixmap(s.pixmap);
@@ -123,14 +123,14 @@ QString TestOverlayGraph::expand(QString s) const
 
 void TestOverlayGraph::plan_data()
 {
-    QTest::addColumn<QVector<ItemSpec>>("specs");
+    QTest::addColumn<QVector<ItemRow>>("rows");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("pictures");
 
     const QString fmt = "format=yuva444p,colorchannelmixer=aa=";
 
     QTest::newRow("resized logo and a gif at its own size")
-        << QVector<ItemSpec>{{"$LOGO", {400, 200}, {20, 30, 200, 100}, 30},
+        << QVector<ItemRow>{{"$LOGO", {400, 200}, {20, 30, 200, 100}, 30},
                              {"$GIF", {64, 48}, {400, 300, 64, 48}, 0}}
         << QStringList{"-i", "$SRC", "-y", "-i", "$LOGO", "-ignore_loop", "0", "-i", "$GIF",
                        "-filter_complex",
@@ -141,17 +141,17 @@ void TestOverlayGraph::plan_data()
                        "$DST"}
         << QStringList{};
 
-    QTest::newRow("no items") << QVector<ItemSpec>{}
+    QTest::newRow("no items") << QVector<ItemRow>{}
                               << QStringList{"-i", "$SRC", "-y", "$DST"} << QStringList{};
 
     QTest::newRow("one text item")
-        << QVector<ItemSpec>{{"", {365, 205}, {100, 50, 365, 205}, 0}}
+        << QVector<ItemRow>{{"", {365, 205}, {100, 50, 365, 205}, 0}}
         << QStringList{"-i", "$SRC", "-y", "-i", "$TMP/p1.png", "-filter_complex",
                        "[1:v]" + fmt + "1[p1];[0:v][p1]overlay=x=100:y=50", "$DST"}
         << QStringList{"p1.png 365x205"};
 
     QTest::newRow("gif between two texts")
-        << QVector<ItemSpec>{{"", {100, 40}, {0, 0, 100, 40}, 0},
+        << QVector<ItemRow>{{"", {100, 40}, {0, 0, 100, 40}, 0},
                              {"$GIF", {64, 48}, {10, 10, 64, 48}, 0},
                              {"", {100, 40}, {200, 0, 100, 40}, 0}}
         << QStringList{"-i", "$SRC", "-y", "-i", "$TMP/p1.png", "-ignore_loop", "0", "-i", "$GIF",
@@ -164,7 +164,7 @@ void TestOverlayGraph::plan_data()
         << QStringList{"p1.png 100x40", "p3.png 100x40"};
 
     QTest::newRow("cut at the left edge")
-        << QVector<ItemSpec>{{"", {100, 40}, {-10, 20, 100, 40}, 0},
+        << QVector<ItemRow>{{"", {100, 40}, {-10, 20, 100, 40}, 0},
                              {"$LOGO", {400, 200}, {300, 50, 200, 100}, 0}}
         << QStringList{"-i", "$SRC", "-y", "-i", "$TMP/p1.png", "-i", "$LOGO", "-filter_complex",
                        "[1:v]" + fmt + "1[p1];[2:v]scale=200:100," + fmt + "1[p2];"
@@ -173,13 +173,13 @@ void TestOverlayGraph::plan_data()
         << QStringList{"p1.png 90x40"};
 
     QTest::newRow("cut image scaled then written")
-        << QVector<ItemSpec>{{"$LOGO", {400, 200}, {10, -20, 200, 100}, 0}}
+        << QVector<ItemRow>{{"$LOGO", {400, 200}, {10, -20, 200, 100}, 0}}
         << QStringList{"-i", "$SRC", "-y", "-i", "$TMP/p1.png", "-filter_complex",
                        "[1:v]" + fmt + "1[p1];[0:v][p1]overlay=x=10:y=0", "$DST"}
         << QStringList{"p1.png 200x80"};
 
     QTest::newRow("items outside give up their number")
-        << QVector<ItemSpec>{{"", {100, 40}, {-150, 20, 100, 40}, 0},
+        << QVector<ItemRow>{{"", {100, 40}, {-150, 20, 100, 40}, 0},
                              {"", {100, 40}, {-100, 20, 100, 40}, 0},
                              {"", {100, 40}, {20, -40, 100, 40}, 0},
                              {"", {100, 40}, {30, 60, 100, 40}, 0}}
@@ -188,7 +188,7 @@ void TestOverlayGraph::plan_data()
         << QStringList{"p1.png 100x40"};
 
     QTest::newRow("opacity 0, 30, 95, 100")
-        << QVector<ItemSpec>{{"", {10, 10}, {0, 0, 10, 10}, 0},
+        << QVector<ItemRow>{{"", {10, 10}, {0, 0, 10, 10}, 0},
                              {"", {10, 10}, {0, 20, 10, 10}, 30},
                              {"", {10, 10}, {0, 40, 10, 10}, 95},
                              {"", {10, 10}, {0, 60, 10, 10}, 100}}
@@ -202,13 +202,13 @@ void TestOverlayGraph::plan_data()
         << QStringList{"p1.png 10x10", "p2.png 10x10", "p3.png 10x10", "p4.png 10x10"};
 
     QTest::newRow("turned photo written upright")
-        << QVector<ItemSpec>{{"$JPEG", {20, 40}, {5, 5, 20, 40}, 0}}
+        << QVector<ItemRow>{{"$JPEG", {20, 40}, {5, 5, 20, 40}, 0}}
         << QStringList{"-i", "$SRC", "-y", "-i", "$TMP/p1.png", "-filter_complex",
                        "[1:v]" + fmt + "1[p1];[0:v][p1]overlay=x=5:y=5", "$DST"}
         << QStringList{"p1.png 20x40"};
 
     QTest::newRow("vanished image file")
-        << QVector<ItemSpec>{{"$MISSING", {50, 50}, {0, 0, 50, 50}, 0}}
+        << QVector<ItemRow>{{"$MISSING", {50, 50}, {0, 0, 50, 50}, 0}}
         << QStringList{"-i", "$SRC", "-y", "-i", "$TMP/p1.png", "-filter_complex",
                        "[1:v]" + fmt + "1[p1];[0:v][p1]overlay=x=0:y=0", "$DST"}
         << QStringList{"p1.png 50x50"};
@@ -216,11 +216,11 @@ void TestOverlayGraph::plan_data()
 
 void TestOverlayGraph::plan()
 {
-    QFETCH(QVector<ItemSpec>, specs);
+    QFETCH(QVector<ItemRow>, rows);
     QFETCH(QStringList, args);
     QFETCH(QStringList, pictures);
 
-    const OverlayPlan plan = OverlayGraph::plan(items(specs), work.path());
+    const OverlayPlan plan = OverlayGraph::plan(items(rows), work.path());
     QStringList expected;
     for (const QString& a : args)
         expected << expand(a);
