@@ -9,7 +9,7 @@
 #include "app/Config.h"
 #include "app/DesktopUtils.h"
 #include "jobs/OverlayPicture.h"
-#include "pages/dialogs/AutoCloseFloatTip.h"
+#include "uikit/AutoCloseFloatTip.h"
 #include "preview/Controls.h"
 
 EditAddPage::EditAddPage(QWidget* parent) : QWidget(parent), ui(new Ui::EditAddPage)
