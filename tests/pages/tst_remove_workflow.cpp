@@ -18,6 +18,7 @@
 #include "TestDrop.h"
 #include "TipProbe.h"
 #include "TestMedia.h"
+#include "base/Letterbox.h"
 #include "app/Config.h"
 #include "app/StoragePath.h"
 #include "common/FunctionTransfer.h"
@@ -199,20 +200,8 @@ void TestRemoveWorkflow::drawArea(const QRect& videoRect)
 {
     auto* layer = page->findChild<ContainerWd*>();
     QVERIFY(layer);
-    const QSize video = layer->getVideoSize();
-    const double vw = video.width(), vh = video.height();
-    const double dw = layer->width(), dh = layer->height();
-    double scale, offX = 0, offY = 0;
-    if (dw / dh > vw / vh) {
-        scale = vh / dh;
-        offX = int((dw * scale - vw) * 0.5);
-    } else {
-        scale = vw / dw;
-        offY = int((dh * scale - vh) * 0.5);
-    }
-    auto toLayer = [&](QPoint v) {
-        return QPoint(int((v.x() + offX) / scale), int((v.y() + offY) / scale));
-    };
+    const Letterbox fit(layer->getVideoSize(), layer->size());
+    auto toLayer = [&](QPoint v) { return fit.toDisplay(v); };
     const QPoint from = toLayer(videoRect.topLeft());
     const QPoint to = toLayer(videoRect.bottomRight() + QPoint(1, 1));
     QTest::mousePress(layer, Qt::LeftButton, Qt::NoModifier, from);
@@ -383,8 +372,7 @@ void TestRemoveWorkflow::areasOnlyOverBarsDoNotStart()
     // The page is wider than the clip, so the picture has bars at its sides.
     auto* layer = page->findChild<ContainerWd*>();
     const QSize video = layer->getVideoSize();
-    const double scale = double(video.height()) / layer->height();
-    const int barWidth = int((layer->width() - video.width() / scale) / 2);
+    const int barWidth = Letterbox(video, layer->size()).pictureRect().x();
     QVERIFY2(barWidth > 60, "the layer must have bars at its sides");
     QTest::mousePress(layer, Qt::LeftButton, Qt::NoModifier, QPoint(2, 40));
     QTest::mouseMove(layer, QPoint(30, 60));
