@@ -11,23 +11,23 @@ Config* Config::instance()
     return s;
 }
 
-Config::Config() : db(SettingsDatabase::instance()) {}
+Config::Config() : m_db(SettingsDatabase::instance()) {}
 
-QString Config::gaClientId() { return db->getValue("ga_client_id"); }
-void Config::setGaClientId(const QString& id) { db->setValue("ga_client_id", id); }
+QString Config::gaClientId() { return m_db->getValue("ga_client_id"); }
+void Config::setGaClientId(const QString& id) { m_db->setValue("ga_client_id", id); }
 
-QString Config::openVideoDir() { return db->getValue("open_video_dir"); }
-void Config::setOpenVideoDir(const QString& folder) { db->setValue("open_video_dir", folder); }
+QString Config::openVideoDir() { return m_db->getValue("open_video_dir"); }
+void Config::setOpenVideoDir(const QString& folder) { m_db->setValue("open_video_dir", folder); }
 
-QString Config::openImageDir() { return db->getValue("open_image_dir"); }
-void Config::setOpenImageDir(const QString& folder) { db->setValue("open_image_dir", folder); }
+QString Config::openImageDir() { return m_db->getValue("open_image_dir"); }
+void Config::setOpenImageDir(const QString& folder) { m_db->setValue("open_image_dir", folder); }
 
 QString Config::appVersion()
 {
-    const QString v = db->getValue("APP_VERSION");
+    const QString v = m_db->getValue("APP_VERSION");
     return v.isEmpty() ? runningVersion() : v;
 }
-void Config::setAppVersion(const QString& version) { db->setValue("APP_VERSION", version); }
+void Config::setAppVersion(const QString& version) { m_db->setValue("APP_VERSION", version); }
 
 QString Config::runningVersion()
 {
@@ -37,8 +37,8 @@ QString Config::runningVersion()
 
 void Config::setUpgradeNotice(bool pending, const QString& versionBefore)
 {
-    db->setValue("version_upgrade_success_dialog", pending ? "1" : "0");
-    db->setValue("version_before_upgrade", versionBefore);
+    m_db->setValue("version_upgrade_success_dialog", pending ? "1" : "0");
+    m_db->setValue("version_before_upgrade", versionBefore);
 }
 
 // The update dialogs store the running version before the installer runs;
@@ -46,14 +46,14 @@ void Config::setUpgradeNotice(bool pending, const QString& versionBefore)
 // 1.0.10 counts as newer than 1.0.9.
 bool Config::isUpgradeNoticePending()
 {
-    if (!Version::isNewer(runningVersion(), db->getValue("version_before_upgrade")))
+    if (!Version::isNewer(runningVersion(), m_db->getValue("version_before_upgrade")))
         return false;
-    return db->getValue("version_upgrade_success_dialog").toInt() == 1;
+    return m_db->getValue("version_upgrade_success_dialog").toInt() == 1;
 }
 
 QString Config::analyticsEndpoint()
 {
-    const QString v = db->getValue("ga_endpoint");
+    const QString v = m_db->getValue("ga_endpoint");
     return v.isEmpty() ? QStringLiteral("https://www.google-analytics.com/collect") : v;
 }
 
@@ -61,15 +61,15 @@ QString Config::analyticsTrackingId()
 {
     // Empty until the maker's property id is stored under "ga_tracking_id";
     // without one nothing is posted anywhere.
-    return db->getValue("ga_tracking_id");
+    return m_db->getValue("ga_tracking_id");
 }
 
 void Config::readConfigKey(QString key)
 {
-    emit configValueChanged(key, db->getValue(key));
+    emit configValueChanged(key, m_db->getValue(key));
 }
 
 void Config::setConfigKeyValue(QString key, QString value)
 {
-    db->setValue(key, value);
+    m_db->setValue(key, value);
 }

@@ -55,5 +55,5 @@ signals:
 
 private:
     Config();
-    SettingsDatabase* db;
+    SettingsDatabase* m_db;
 };

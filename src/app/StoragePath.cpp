@@ -82,22 +82,22 @@ QString StoragePath::currentLocation(bool announce)
     // Opening the store first hands over the stored location when this
     // object was created before the settings were read.
     SettingsDatabase* db = SettingsDatabase::instance();
-    if (!location.isEmpty() && folderExists(location)) {
+    if (!m_location.isEmpty() && folderExists(m_location)) {
         if (announce)
-            emit sUseLocation(locationId, location);
-        return location;
+            emit sUseLocation(m_locationId, m_location);
+        return m_location;
     }
-    location = videosFolder();
-    locationId = db->useLocation(location);
-    emit sUseLocation(locationId, location);
+    m_location = videosFolder();
+    m_locationId = db->useLocation(m_location);
+    emit sUseLocation(m_locationId, m_location);
     emit sUseSourcePath(db->getValue("is_use_source_path").toInt() == 1);
-    return location;
+    return m_location;
 }
 
 void StoragePath::setLocation(int id, const QString& folder)
 {
-    locationId = id;
-    location = folder;
+    m_locationId = id;
+    m_location = folder;
     currentLocation(false);
     downloadingDir();
     announceLater();

@@ -24,7 +24,7 @@ public:
 
     // The current output folder; falls back to Videos when the folder is gone.
     QString currentLocation(bool announce);
-    int currentLocationId() const { return locationId; }
+    int currentLocationId() const { return m_locationId; }
     void setLocation(int id, const QString& folder);
     void chooseLocation(QString folder);
     bool isUseSourcePath();
@@ -38,6 +38,6 @@ private:
     StoragePath();
     void announceLater();
 
-    int locationId = 0;
-    QString location;
+    int m_locationId = 0;
+    QString m_location;
 };

@@ -94,8 +94,8 @@ void VideoRemovePage::on_startBtn_clicked()
     connect(this, SIGNAL(sCancelProcess()), job, SLOT(on_cancelProcess()));
 
     if (job->bValid) {
-        currentJob = job;
-        bProcessing = true;
+        m_currentJob = job;
+        m_processing = true;
         ui->progressBar->setValue(0);
         ui->numberLabel->setText("0");
         ui->processingWd->show();
@@ -110,7 +110,7 @@ void VideoRemovePage::on_cancelBtn_clicked()
 
 void VideoRemovePage::cancelProcess()
 {
-    currentJob = nullptr;
+    m_currentJob = nullptr;
     emit sCancelProcess();
     showIdle();
 }
@@ -118,9 +118,9 @@ void VideoRemovePage::cancelProcess()
 void VideoRemovePage::showIdle()
 {
     ui->processingWd->hide();
-    bProcessing = false;
-    ui->startBtn->setVisible(bCanStart);
-    ui->noneBtn->setVisible(!bCanStart);
+    m_processing = false;
+    ui->startBtn->setVisible(m_canStart);
+    ui->noneBtn->setVisible(!m_canStart);
 }
 
 void VideoRemovePage::on_folderBtn_clicked()
@@ -211,7 +211,7 @@ void VideoRemovePage::on_removeHomePage_sOpenFile(QString fileName)
 
 void VideoRemovePage::on_removeVideoMarkPage_sReturn()
 {
-    if (bProcessing) {
+    if (m_processing) {
         CancelProcessMessageBox box(this);
         if (box.exec() != QDialog::Accepted)
             return;
@@ -227,8 +227,8 @@ void VideoRemovePage::on_removeVideoMarkPage_sReturn()
 
 void VideoRemovePage::on_removeVideoMarkPage_sCanStart(bool flag)
 {
-    bCanStart = flag;
-    if (bProcessing)
+    m_canStart = flag;
+    if (m_processing)
         return;
     ui->startBtn->setVisible(flag);
     ui->noneBtn->setVisible(!flag);
@@ -236,7 +236,7 @@ void VideoRemovePage::on_removeVideoMarkPage_sCanStart(bool flag)
 
 void VideoRemovePage::on_removeProcess_sProcess(int process)
 {
-    if (sender() && sender() != currentJob)
+    if (sender() && sender() != m_currentJob)
         return;
     const int value = qBound(0, process, 100);
     ui->progressBar->setValue(value);
@@ -248,9 +248,9 @@ void VideoRemovePage::on_removeProcess_sFinish(int retCode, bool bCancel, QStrin
 {
     // A job cancelled earlier may still report its end after a new Start;
     // it must not end the new job's progress view.
-    if (sender() && sender() != currentJob)
+    if (sender() && sender() != m_currentJob)
         return;
-    currentJob = nullptr;
+    m_currentJob = nullptr;
     showIdle();
     if (bCancel)
         return;

@@ -18,7 +18,7 @@ public:
     void pausePlayer();
     void focusPlayer();
 
-    bool isProcessing() const { return bProcessing; }
+    bool isProcessing() const { return m_processing; }
 
 signals:
     void sCancelProcess();
@@ -51,9 +51,9 @@ private:
     void cancelProcess();
 
     Ui::VideoRemovePage* ui;
-    bool bProcessing = false;
-    bool bCanStart = false;
+    bool m_processing = false;
+    bool m_canStart = false;
     // The job of the last Start, only to tell its signals from those of a
     // job that was cancelled earlier and still reports its end.
-    QPointer<QObject> currentJob;
+    QPointer<QObject> m_currentJob;
 };
