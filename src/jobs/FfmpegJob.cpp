@@ -147,9 +147,11 @@ void FfmpegJob::onStarted()
 
 void FfmpegJob::onReadData()
 {
-    const QString text = QString::fromUtf8(process.readAllStandardError());
-    qCDebug(lcJobs).noquote() << "[FFmpeg log]" << text;
-    m_log += text;
+    const QByteArray bytes = process.readAllStandardError();
+    qCDebug(lcJobs).noquote() << "[FFmpeg log]" << QString::fromUtf8(bytes);
+    // Kept as bytes: a character cut between two reads is whole again when
+    // the text is decoded at the end.
+    m_log += bytes;
     if (m_log.size() > 2 * kLogTail)
         m_log.remove(0, m_log.size() - kLogTail);
 }
@@ -203,7 +205,7 @@ void FfmpegJob::finish(int exitCode, const QString& statusName)
             exitCode = 255;
     } else if (exitCode != 0) {
         if (m_failureReason.isEmpty())
-            m_failureReason = FfmpegFailure::reasonFrom(m_log);
+            m_failureReason = FfmpegFailure::reasonFrom(QString::fromUtf8(m_log));
         if (m_failureReason.isEmpty())
             m_failureReason = tr("ffmpeg stopped with exit code %1.").arg(exitCode);
     } else {

@@ -94,7 +94,7 @@ private:
     MediaInfo m_source;
     FfmpegProgress m_progress;
     // The tail of ffmpeg's diagnostic output, for the failure reason.
-    QString m_log;
+    QByteArray m_log;
     QString m_failureReason;
     bool bCancelled = false;
     bool m_finished = false;
