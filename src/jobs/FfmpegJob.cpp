@@ -264,8 +264,8 @@ void FfmpegJob::on_cancelProcess()
         return;
     runningFlag() = false;
     bCancelled = true;
-    // The end is reported once the child has gone (its file is removed
-    // then); a child that never started is reported by onNotStarted.
-    if (process.state() != QProcess::NotRunning)
-        process.kill();
+    process.kill();
+    // The destructor waits for the child and only then removes its file; a
+    // finish that arrives first reports the cancel and does the same.
+    deleteLater();
 }
