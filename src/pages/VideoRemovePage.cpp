@@ -87,10 +87,11 @@ void VideoRemovePage::on_startBtn_clicked()
 
     qCDebug(lcPages) << "[DEST]" << destPath << "[VideoFile]" << videoPath << "[widget size]" << rects;
 
-    auto* job = new RemoveProcess(destPath, videoPath, rects, sourceLockPath, destLockPath);
+    // -1: the job finds the picture stream itself.
+    auto* job = new RemoveProcess(destPath, videoPath, rects, sourceLockPath, destLockPath, -1);
     connect(job, &RemoveProcess::sFinish, this, &VideoRemovePage::on_removeProcess_sFinish);
     connect(job, &RemoveProcess::sProcess, this, &VideoRemovePage::on_removeProcess_sProcess);
-    // The job keeps its cancel slot private; the jobs rework makes it public.
+    // The job keeps its cancel slot private; a connection by name reaches it.
     connect(this, SIGNAL(sCancelProcess()), job, SLOT(on_cancelProcess()));
 
     if (job->bValid) {
@@ -250,6 +251,9 @@ void VideoRemovePage::on_removeProcess_sFinish(int retCode, bool bCancel, QStrin
     // it must not end the new job's progress view.
     if (sender() && sender() != m_currentJob)
         return;
+    // Read now: the job deletes itself once this returns.
+    const auto* job = qobject_cast<FfmpegJob*>(sender());
+    const QString reason = job ? job->failureReason() : QString();
     m_currentJob = nullptr;
     showIdle();
     if (bCancel)
@@ -259,6 +263,7 @@ void VideoRemovePage::on_removeProcess_sFinish(int retCode, bool bCancel, QStrin
         box.exec();
     } else {
         FailedMessageBox box(this);
+        box.setReason(reason);
         box.exec();
     }
 }

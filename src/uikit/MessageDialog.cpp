@@ -35,6 +35,7 @@ struct KindSpec
 };
 
 const char* const kProduct = "Plumora";
+const QSize kFormSize(460, 247);
 
 // Indexed by MessageDialog::Kind.
 const KindSpec kKinds[] = {
@@ -122,7 +123,7 @@ void MessageDialog::buildForm()
     root->setObjectName(QLatin1String(spec.className));
     root->setStyleSheet(QStringLiteral("QFrame#%1\n{\nbackground: #FAFAFA;\nborder: 1px solid #E4E8EF;\n}\n")
                             .arg(QLatin1String(spec.className)));
-    root->resize(460, 247);
+    root->resize(kFormSize);
     auto* rootLayout = new QVBoxLayout(root);
     rootLayout->setSpacing(0);
     rootLayout->setContentsMargins(0, 0, 0, 0);
@@ -169,7 +170,9 @@ void MessageDialog::buildForm()
     m_reason->setStyleSheet(QStringLiteral("font-size: 12px;\nfont-family: Open Sans;\ncolor: #8C8C8C;"));
     m_reason->setAlignment(Qt::AlignCenter);
     m_reason->setWordWrap(true);
-    m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Plain text: ffmpeg's line may hold anything, markup included.
+    m_reason->setTextFormat(Qt::PlainText);
+    m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_reason->hide();
     bodyLayout->addWidget(m_reason);
     rootLayout->addWidget(body);
@@ -226,6 +229,14 @@ void MessageDialog::setReason(const QString& text)
 {
     m_reason->setText(text);
     m_reason->setVisible(!text.isEmpty());
+    // The form has a fixed height; grow it by the lines the reason takes.
+    QLayout* body = m_reason->parentWidget()->layout();
+    const QMargins margins = body->contentsMargins();
+    const int extra = text.isEmpty()
+        ? 0
+        : m_reason->heightForWidth(contentFrame()->width() - margins.left() - margins.right()) + body->spacing();
+    contentFrame()->resize(contentFrame()->width(), kFormSize.height() + extra);
+    fitToContent();
 }
 
 QString MessageDialog::reason() const
