@@ -1,10 +1,12 @@
 #include "AppInfo.h"
+#include "CommandLine.h"
 #include "DesktopUtils.h"
 #include "SingleInstance.h"
 #include "analytics/AnalyticsStartup.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 
@@ -12,7 +14,7 @@ namespace {
 // Lives until the process ends; the main window polls it for second starts.
 SingleInstance* singleInstance()
 {
-    static SingleInstance* s = new SingleInstance(AppInfo::kName);
+    static SingleInstance* s = new SingleInstance;
     return s;
 }
 
@@ -39,6 +41,11 @@ void installFonts()
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer before anything needs a display.
+    const CommandLine early = CommandLine::parse(CommandLine::arguments(argc, argv), QDir::currentPath());
+    if (early.action != CommandLine::Action::Run)
+        return early.printOutcome();
+
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -46,8 +53,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(AppInfo::kName);
     QApplication::setApplicationVersion(AppInfo::kVersion);
 
+    // Read again now that the toolkit has taken its own options out.
+    const StartRequest request =
+        CommandLine::parse(QCoreApplication::arguments().mid(1), QDir::currentPath()).request;
     // Before anything touches files, settings or the network.
-    if (!singleInstance()->tryRun()) {
+    if (!singleInstance()->tryRun(request)) {
         QCoreApplication::quit();
         delete app;
         return -1;
@@ -62,6 +72,7 @@ int main(int argc, char** argv)
     auto* window = new MainWindow;
     window->setSingleInstance(singleInstance());
     window->show();
+    window->openStartRequest(request);
     const int code = app->exec();
 
     delete window;
