@@ -52,6 +52,8 @@ int main(int argc, char** argv)
     auto* app = new QApplication(argc, argv);
     QApplication::setApplicationName(AppInfo::kName);
     QApplication::setApplicationVersion(AppInfo::kVersion);
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName("app.plumora.Plumora");
 
     // Read again now that the toolkit has taken its own options out.
     const StartRequest request =
