@@ -80,7 +80,7 @@ private:
             && ::chmod(QFile::encodeName(path).constData(), 0700) == 0;
     }
     static void startApp(QProcess& p, const QString& runtimeDir, const QStringList& userPrefix = {},
-                         const QString& home = QString())
+                         const QString& home = QString(), const QString& program = PLUMORA_BIN)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", runtimeDir);
@@ -99,9 +99,9 @@ private:
         }
         p.setProcessEnvironment(env);
         if (userPrefix.isEmpty())
-            p.start(PLUMORA_BIN, QStringList());
+            p.start(program, QStringList());
         else
-            p.start(userPrefix.first(), userPrefix.mid(1) + QStringList{"--", PLUMORA_BIN});
+            p.start(userPrefix.first(), userPrefix.mid(1) + QStringList{"--", program});
     }
     static bool waitUntilListening(QProcess& p, const QString& runtimeDir)
     {
@@ -175,18 +175,21 @@ void TestSingleInstance::twoUsersEachRunTheirOwn()
     QVERIFY(makeRuntimeDir(mine, ::getuid()));
     QVERIFY(makeRuntimeDir(theirs, nobody->pw_uid));
     QVERIFY(makeRuntimeDir(theirHome, nobody->pw_uid));
+    // The build folder may sit where the other user cannot reach it.
+    const QString program = m_tmp.path() + "/plumora";
+    QVERIFY(QFile::copy(PLUMORA_BIN, program));
 
     QProcess first;
     startApp(first, mine);
     QVERIFY(waitUntilListening(first, mine));
     QProcess other;
-    startApp(other, theirs, asNobody, theirHome);
+    startApp(other, theirs, asNobody, theirHome, program);
     QVERIFY2(waitUntilListening(other, theirs), other.readAll().constData());
     QCOMPARE(first.state(), QProcess::Running);
 
     // Each user still has only one.
     QProcess again;
-    startApp(again, theirs, asNobody, theirHome);
+    startApp(again, theirs, asNobody, theirHome, program);
     QVERIFY(again.waitForFinished(30000));
     QCOMPARE(again.exitCode(), 255);
     QCOMPARE(other.state(), QProcess::Running);
