@@ -12,7 +12,8 @@ class QLocalSocket;
 // socket in the user's private runtime folder; a later start connects, hands
 // over its request (page and file), waits until it is taken and exits. The
 // running instance queues the requests; the main window serves them.
-// GUI thread only.
+// The running side belongs to the GUI thread; a later start's side blocks
+// and may run on any thread.
 class SingleInstance : public QObject
 {
     Q_OBJECT
