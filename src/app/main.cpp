@@ -1,6 +1,7 @@
 #include "AppInfo.h"
 #include "DesktopUtils.h"
 #include "SingleInstance.h"
+#include "UnixSignals.h"
 #include "analytics/AnalyticsStartup.h"
 #include "shell/MainWindow.h"
 
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
     auto* window = new MainWindow;
     window->setSingleInstance(singleInstance());
     window->show();
+    // kill and Ctrl+C end a running job cleanly, as the close button does.
+    QObject::connect(UnixSignals::install(app), &UnixSignals::terminateRequested, window, &MainWindow::quitNow);
     const int code = app->exec();
 
     delete window;

@@ -19,6 +19,9 @@ public:
     // The single-instance segment that a second start writes to; polled
     // once a second from onInit on.
     void setSingleInstance(SingleInstance* single);
+    // Cancels a running job (its partial output and lock files go) and ends
+    // the process without asking; for SIGTERM and SIGINT.
+    void quitNow();
 
 public slots:
     void on_menuHomeBtn_clicked();
