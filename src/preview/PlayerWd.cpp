@@ -227,17 +227,20 @@ void PlayerWd::showTotalTime(int64_t uSec)
 
 void PlayerWd::showState(int32_t state)
 {
-    qCDebug(lcEngine) << "panel state" << state;
+    qCDebug(lcEngine) << "PlayerWd::onPlayerStateChanged" << state;
     mState = state;
     switch (state) {
     case Playing:
+        qCDebug(lcEngine) << "Playing";
         ui->playPauseBtn->setChecked(true);
         mProgressTimer->start();
         break;
     case Pause:
+        qCDebug(lcEngine) << "Pause";
         ui->playPauseBtn->setChecked(false);
         break;
     case Stop:
+        qCDebug(lcEngine) << "Stop";
         ui->playPauseBtn->setChecked(false);
         ui->playSlider->setValue(ui->playSlider->maximum());
         ui->durationLabel->setText(mTotalText + "/" + mTotalText);
@@ -250,11 +253,13 @@ void PlayerWd::showState(int32_t state)
 
 void PlayerWd::onOpenVideoFileFailed(const int& code)
 {
-    Q_UNUSED(code);
+    const int c = code;
     const QPointer<PlayerWd> self = mSelf;
-    FunctionTransfer::runInMainThread([self] {
-        if (self)
-            self->dropFile();
+    FunctionTransfer::runInMainThread([self, c] {
+        if (!self)
+            return;
+        qCDebug(lcEngine).noquote() << QString("open file failed %1").arg(c);
+        self->dropFile();
     });
 }
 
@@ -267,8 +272,13 @@ void PlayerWd::dropFile()
     mContainer->setVideoSize(0, 0);
     ui->videoPlayerWd->showFrame(nullptr);
     mCurrentFile.clear();
-    showTotalTime(0);
-    showState(Stop);
+    mTotalText.clear();
+    mTotalUs = 0;
+    ui->playSlider->setRange(0, 0);
+    mState = Stop;
+    ui->playPauseBtn->setChecked(false);
+    mProgressTimer->stop();
+    ui->durationLabel->clear();
     AutoCloseFloatTip::showCannotOpenTip();
 }
 
