@@ -128,7 +128,9 @@ bool PlaybackSession::open()
     mVideoIndex = mInput.videoIndex();
     mReports.totalTime(*this, mInput.durationUs());
 
-    if (AVStream* audio = mInput.audioStream()) {
+    // Unpaced (benchmarks) the pictures run ahead of any sound: none is played.
+    AVStream* audio = mPacing ? mInput.audioStream() : nullptr;
+    if (audio) {
         if (mAudioDecoder.open(audio)) {
             mHasAudio = true;
             mAudio.reset(new AudioOutput(mControl, mAudioDecoder, audio, mInput.startSeconds()));

@@ -56,9 +56,10 @@ public:
     double currentPositionSeconds() const;
     int64_t durationMicroseconds() const;
 
-    // Benchmark option: with pacing off the decode thread runs the same
+    // Benchmark option: with pacing off the video thread runs the same
     // code but never waits for a picture's due time, so it decodes, turns,
-    // converts and delivers as fast as it can. On by default.
+    // converts and delivers as fast as it can; no sound is played. On by
+    // default; taken when a file is started.
     void setPacingEnabled(bool enabled);
 
     // The index of the video stream shown; -1 until a file with pictures
