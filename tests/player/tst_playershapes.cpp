@@ -270,6 +270,9 @@ void PlayerShapesTest::lastOfManySeeksWins()
 // packets each 3 MB large.
 void PlayerShapesTest::rawVideoReadAheadBoundedByBytes()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer keeps freed memory in quarantine; resident size says nothing here");
+#endif
     QTemporaryDir dir;
     const QString clip = dir.path() + "/raw1080.avi";
     QCOMPARE(TestMedia::runFfmpeg({"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
