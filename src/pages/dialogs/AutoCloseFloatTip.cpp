@@ -92,6 +92,11 @@ void AutoCloseFloatTip::showCannotOpenTip()
     showTip(CannotOpen, tr("This file cannot be opened as a video."));
 }
 
+void AutoCloseFloatTip::showBadImageTip()
+{
+    showTip(BadImage, tr("This image cannot be opened."));
+}
+
 void AutoCloseFloatTip::showTip(Kind kind, const QString& text)
 {
     if (g_tips[kind]) {

@@ -24,6 +24,8 @@ public:
     static void showNoAreaTip();
     // "This file cannot be opened as a video." (unreadable, or no picture)
     static void showCannotOpenTip();
+    // "This image cannot be opened." (a chosen file that does not decode)
+    static void showBadImageTip();
 
     // The main window registers itself when it is built; tips centre on it.
     static void setMainWindow(QWidget* window);
@@ -35,7 +37,7 @@ public:
     QString text() const;
     QTimer* closeTimer() const { return m_closeTimer; }
 
-    enum Kind { AreaLimit, AddVideo, ComingSoon, NoArea, CannotOpen, KindCount };
+    enum Kind { AreaLimit, AddVideo, ComingSoon, NoArea, CannotOpen, BadImage, KindCount };
 
 private:
     static void showTip(Kind kind, const QString& text);
