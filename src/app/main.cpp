@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "DesktopUtils.h"
 #include "SingleInstance.h"
+#include "UnixSignals.h"
 #include "analytics/AnalyticsStartup.h"
 #include "shell/MainWindow.h"
 
@@ -75,6 +76,8 @@ int main(int argc, char** argv)
     window->setSingleInstance(singleInstance());
     window->show();
     window->openStartRequest(request);
+    // kill and Ctrl+C end a running job cleanly, as the close button does.
+    QObject::connect(UnixSignals::install(app), &UnixSignals::terminateRequested, window, &MainWindow::quitNow);
     const int code = app->exec();
 
     delete window;

@@ -147,6 +147,13 @@ void MainWindow::on_closeBtn_clicked()
         bAskingToQuit = false;
         if (answer != QDialog::Accepted)
             return;
+    }
+    quitNow();
+}
+
+void MainWindow::quitNow()
+{
+    if (Config::instance()->isRemoving) {
         ui->videoRemovePage->on_cancelBtn_clicked();
         // The exit below skips the event loop, so the cancelled job's
         // deferred deletion would never run: its lock files would stay in

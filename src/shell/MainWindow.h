@@ -23,6 +23,9 @@ public:
     // Opens a start's file on the page it asks for. A file that is missing
     // or not one of the accepted video types shows "Please add a video!".
     void openStartRequest(const StartRequest& request);
+    // Cancels a running job (its partial output and lock files go) and ends
+    // the process without asking; for SIGTERM and SIGINT.
+    void quitNow();
 
 public slots:
     void on_menuHomeBtn_clicked();

@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include "TestHome.h"
 #include "TestDrop.h"
@@ -23,6 +24,7 @@
 #include "TestMedia.h"
 #include "app/Config.h"
 #include "app/SingleInstance.h"
+#include "app/UnixSignals.h"
 #include "pages/VideoRemovePage.h"
 #include "pages/dialogs/AutoCloseFloatTip.h"
 #include "preview/ContainerWd.h"
@@ -74,6 +76,8 @@ private slots:
     void closeWhileRemovingAnsweredYesChild();
     void startRequestOpensItsPage_data();
     void startRequestOpensItsPage();
+    void sigtermWhileRemoving();
+    void sigtermWhileRemovingChild();
     void secondStartBringsWindowBack();
     void secondStartOfTheApplication();
 
@@ -321,6 +325,54 @@ void TestMainWindow::startRequestOpensItsPage()
         QCOMPARE(removal->findChild<QLabel*>("titleLabel")->text(), name);
         QTRY_VERIFY_WITH_TIMEOUT(!removal->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
     }
+}
+
+// SIGTERM through the application's own hook while a job runs: the job is
+// cancelled and the process ends cleanly, leaving only the source behind.
+void TestMainWindow::sigtermWhileRemoving()
+{
+    QTemporaryDir dir;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PLUMORA_SIGTERM_CHILD_DIR", dir.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"sigtermWhileRemovingChild"});
+    QVERIFY(child.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(out.contains("SIGTERM sent"), qPrintable(out));
+    QVERIFY2(!out.contains("Totals:"), qPrintable(out));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QTRY_COMPARE(ffmpegWritingInto(dir.path()), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(", "), QString("long.mp4"));
+}
+
+void TestMainWindow::sigtermWhileRemovingChild()
+{
+    const QString dir = qEnvironmentVariable("PLUMORA_SIGTERM_CHILD_DIR");
+    if (dir.isEmpty())
+        QSKIP("runs only as the child of sigtermWhileRemoving");
+    // As main() wires it.
+    connect(UnixSignals::install(qApp), &UnixSignals::terminateRequested, window, &MainWindow::quitNow);
+    const QString clip = TestMedia::make("wf_long.mp4", {
+        "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=40",
+        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    QVERIFY(!clip.isEmpty());
+    const QString path = dir + "/long.mp4";
+    QVERIFY(QFile::copy(clip, path));
+    dropOn(child<QPushButton>("videoRemoveBtn"), path);
+    auto* removal = child<VideoRemovePage>("videoRemovePage");
+    auto* layer = removal->findChild<ContainerWd*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
+    layer->addRemoveWidget();
+    QTest::mouseClick(removal->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
+    QVERIFY(Config::instance()->isRemoving);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir + "/.long(1).mp4.part").size() > 0, 20000);
+    qInfo("SIGTERM sent");
+    ::kill(::getpid(), SIGTERM);
+    QTest::qWait(10000);
+    QFAIL("the application is still running after SIGTERM");
 }
 
 void TestMainWindow::secondStartBringsWindowBack()
