@@ -2,12 +2,12 @@
 #include "ui_PlayerWd.h"
 
 #include "ContainerWd.h"
+#include "EngineLogCategory.h"
 #include "ShowVideoWidget.h"
-#include "PreviewLog.h"
 #include "analytics/GAnalytics.h"
+#include "common/FunctionTransfer.h"
 #include "base/OutputNaming.h"
 #include "base/PlaybackTime.h"
-#include "common/FunctionTransfer.h"
 #include "uikit/AutoCloseFloatTip.h"
 #include "player/VideoPlayer.h"
 
@@ -21,6 +21,7 @@ PlayerWd::PlayerWd(QWidget* parent)
     , m_self(this)
 {
     ui->setupUi(this);
+    installEngineLog();
 
     m_player = new VideoPlayer();
     m_player->setCallBack(this);
@@ -44,12 +45,12 @@ PlayerWd::PlayerWd(QWidget* parent)
 PlayerWd::~PlayerWd()
 {
     // The engine goes first: its threads must not call into a half-destroyed
-    // panel. Deleting it ends the play and decode threads and the sound.
-    m_player->stop(true);
-    m_progressTimer->stop();
-    delete m_progressTimer;
+    // panel. Deleting it quits the file (also one still opening) and joins
+    // its threads.
     m_player->setCallBack(nullptr);
     delete m_player;
+    m_progressTimer->stop();
+    delete m_progressTimer;
     delete ui;
 }
 
@@ -83,6 +84,11 @@ void PlayerWd::openFile(const QString& path)
     m_player->stop(false);
     m_player->startPlayback(path.toUtf8().toStdString());
     emit sPlayFile(path);
+}
+
+int PlayerWd::videoStreamIndex() const
+{
+    return m_player->videoStreamIndex();
 }
 
 void PlayerWd::pause()
@@ -179,20 +185,25 @@ void PlayerWd::showTotalTime(int64_t uSec)
 
 void PlayerWd::showState(int32_t state)
 {
-    qCDebug(lcPreview) << "player state" << state;
+    qCDebug(lcEngine) << "PlayerWd::onPlayerStateChanged" << state;
     m_state = state;
     switch (state) {
     case Playing:
+        qCDebug(lcEngine) << "Playing";
         ui->playPauseBtn->setChecked(true);
         m_progressTimer->start();
         break;
     case Pause:
+        qCDebug(lcEngine) << "Pause";
         ui->playPauseBtn->setChecked(false);
         break;
     case Stop:
+        qCDebug(lcEngine) << "Stop";
         ui->playPauseBtn->setChecked(false);
         ui->playSlider->setValue(ui->playSlider->maximum());
-        ui->durationLabel->setText(PlaybackTime::positionText(m_totalUs / 1000000, m_totalUs / 1000000));
+        // A file that could not be opened leaves the label empty.
+        if (!m_currentFile.isEmpty())
+            ui->durationLabel->setText(PlaybackTime::positionText(m_totalUs / 1000000, m_totalUs / 1000000));
         m_progressTimer->stop();
         break;
     default:
@@ -205,19 +216,34 @@ void PlayerWd::onOpenVideoFileFailed(const int& code)
     const int c = code;
     const QPointer<PlayerWd> self = m_self;
     FunctionTransfer::runInMainThread([self, c] {
-        if (self)
-            qCWarning(lcPreview).noquote() << QString("open file failed %1").arg(c);
+        if (!self)
+            return;
+        qCDebug(lcEngine).noquote() << QString("open file failed %1").arg(c);
+        self->dropFile();
     });
+}
+
+// The file cannot be previewed (unreadable, no picture): nothing of it or
+// of the file before may stay to be marked or processed.
+void PlayerWd::dropFile()
+{
+    m_mailbox.take();
+    m_container->clearWidgets();
+    m_container->setVideoSize(0, 0);
+    ui->videoPlayerWd->showFrame(nullptr);
+    m_currentFile.clear();
+    m_totalUs = 0;
+    ui->playSlider->setRange(0, 0);
+    m_state = Stop;
+    ui->playPauseBtn->setChecked(false);
+    m_progressTimer->stop();
+    ui->durationLabel->clear();
+    AutoCloseFloatTip::showCannotOpenTip();
 }
 
 void PlayerWd::onOpenSdlFailed(const int& code)
 {
-    const int c = code;
-    const QPointer<PlayerWd> self = m_self;
-    FunctionTransfer::runInMainThread([self, c] {
-        if (self)
-            qCWarning(lcPreview).noquote() << QString("open Sdl failed %1").arg(c);
-    });
+    qCInfo(lcEngine) << "no sound output" << code;
 }
 
 void PlayerWd::onTotalTimeChanged(const int64_t& uSec)
@@ -255,12 +281,21 @@ void PlayerWd::onVideoSizeChanged(const int& width, const int& height)
 
 void PlayerWd::onVideoFrame(std::shared_ptr<VideoFrame> videoFrame)
 {
+    if (!videoFrame || !m_mailbox.put(std::move(videoFrame)))
+        return;
     const QPointer<PlayerWd> self = m_self;
-    FunctionTransfer::runInMainThread([self, videoFrame] {
-        if (!self || !videoFrame)
-            return;
-        // Size first, so a box drawn on this picture maps with its size.
-        self->m_container->setVideoSize(videoFrame->width, videoFrame->height);
-        self->ui->videoPlayerWd->presentFrame(videoFrame);
+    FunctionTransfer::runInMainThread([self] {
+        if (self)
+            self->showNewestFrame();
     });
+}
+
+void PlayerWd::showNewestFrame()
+{
+    std::shared_ptr<VideoFrame> frame = m_mailbox.take();
+    if (!frame)
+        return;
+    // Size first, so a box drawn on this picture maps with its size.
+    m_container->setVideoSize(frame->width, frame->height);
+    ui->videoPlayerWd->showFrame(std::move(frame));
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "jobs/OverlayItem.h"
+#include "player/FrameMailbox.h"
 #include "player/VideoPlayerCallBack.h"
 
 class ContainerWd;
@@ -21,8 +22,9 @@ namespace Ui { class PlayerWd; }
 //
 // It is the engine's only receiver. The engine calls it on its own threads;
 // every call is turned into a callable that is queued to the GUI thread and
-// runs only while the panel still exists. Everything else runs on the GUI
-// thread. Needs FunctionTransfer::init() to have run.
+// runs only while the panel still exists (pictures go through a one-slot
+// mailbox, so a busy GUI thread skips them). Everything else runs on the
+// GUI thread. Needs FunctionTransfer::init() to have run.
 class PlayerWd : public QFrame, public VideoPlayerCallBack
 {
     Q_OBJECT
@@ -49,6 +51,9 @@ public:
     QString currentFile() const { return m_currentFile; }
     int32_t state() const { return m_state; }
     int64_t totalMicroseconds() const { return m_totalUs; }
+    // The stream shown (and so the one a job must process); -1 when no
+    // file with pictures is open.
+    int videoStreamIndex() const;
 
     // VideoPlayerCallBack, called on the engine's threads.
     void onOpenVideoFileFailed(const int& code) override;
@@ -80,6 +85,8 @@ private:
     void showState(int32_t state);
     void seekTo(int64_t uSec);
     void placeContainer();
+    void showNewestFrame();
+    void dropFile();
 
     Ui::PlayerWd* ui;
     VideoPlayer* m_player;
@@ -88,6 +95,9 @@ private:
     QTimer* m_progressTimer;
     int64_t m_totalUs = 0;
     ContainerWd* m_container;
+    // The newest picture from the engine's video thread; the GUI thread
+    // takes it on the one queued wake-up.
+    FrameMailbox m_mailbox;
     // Set once in the constructor, then only copied: the engine threads copy
     // it into every callable and the callable checks it on the GUI thread,
     // so work queued before the panel was destroyed is dropped.
