@@ -2,6 +2,9 @@
 #include "DesktopUtils.h"
 #include "SingleInstance.h"
 #include "analytics/AnalyticsStartup.h"
+#include "i18n/LanguageChoice.h"
+#include "i18n/UiFontFallback.h"
+#include "i18n/VantorTranslatorManage.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -55,6 +58,10 @@ int main(int argc, char** argv)
 
     installStyleSheet(*app);
     installFonts();
+    UiFontFallback::install();
+
+    // The user's stored choice, else the language file, else the system locale.
+    VantorTranslatorManage::instance()->setLanguage(LanguageChoice::startupCode());
 
     // The client id kept across starts, then the client configured and on.
     AnalyticsStartup::run();
