@@ -191,7 +191,7 @@
     <message>
         <source>Remove Video
 Watermark</source>
-        <translation>Video-Wasserzeichen
+        <translation>Wasserzeichen
 entfernen</translation>
     </message>
     <message>

@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Add self-defined watermarks  (texts or images)</source>
-        <translation>オリジナルの透かし（テキスト・画像）を追加</translation>
+        <translation>テキストや画像の透かしを追加</translation>
     </message>
 </context>
 <context>

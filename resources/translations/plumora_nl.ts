@@ -191,8 +191,8 @@
     <message>
         <source>Remove Video
 Watermark</source>
-        <translation>Watermerk uit
-video verwijderen</translation>
+        <translation>Videowatermerk
+verwijderen</translation>
     </message>
     <message>
         <source>Help Center</source>
