@@ -271,7 +271,8 @@ void TestMainWindow::closeWhileRemovingAnsweredYesChild()
     layer->addRemoveWidget();
     QTest::mouseClick(removal->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
     QVERIFY(Config::instance()->isRemoving);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir + "/long(1).mp4"), 20000);
+    // ffmpeg is writing (under a hidden name until the result is complete).
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir + "/.long(1).mp4.part").size() > 0, 20000);
 
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
