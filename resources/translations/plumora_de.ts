@@ -128,6 +128,33 @@
     </message>
 </context>
 <context>
+    <name>FfmpegJob</name>
+    <message>
+        <source>The output folder does not accept new files: %1</source>
+        <translation>Im Zielordner können keine Dateien angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit code %1.</source>
+        <translation>ffmpeg wurde mit dem Code %1 beendet.</translation>
+    </message>
+    <message>
+        <source>The result could not be read back.</source>
+        <translation>Das Ergebnis konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the video (%1 s of %2 s).</source>
+        <translation>Das Ergebnis ist kürzer als das Video (%1 s von %2 s).</translation>
+    </message>
+    <message>
+        <source>The result has no sound, although the video has.</source>
+        <translation>Das Ergebnis hat keinen Ton, obwohl das Video welchen hat.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Das Ergebnis konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>FileNotExistsMessageBox</name>
     <message>
         <source>Reminder</source>

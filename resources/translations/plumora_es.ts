@@ -128,6 +128,33 @@
     </message>
 </context>
 <context>
+    <name>FfmpegJob</name>
+    <message>
+        <source>The output folder does not accept new files: %1</source>
+        <translation>La carpeta de destino no admite archivos nuevos: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit code %1.</source>
+        <translation>ffmpeg se detuvo con el código %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be read back.</source>
+        <translation>No se ha podido leer el resultado.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the video (%1 s of %2 s).</source>
+        <translation>El resultado es más corto que el vídeo (%1 s de %2 s).</translation>
+    </message>
+    <message>
+        <source>The result has no sound, although the video has.</source>
+        <translation>El resultado no tiene sonido, aunque el vídeo sí.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>No se ha podido guardar el resultado como %1.</translation>
+    </message>
+</context>
+<context>
     <name>FileNotExistsMessageBox</name>
     <message>
         <source>Reminder</source>

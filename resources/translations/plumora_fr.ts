@@ -128,6 +128,33 @@
     </message>
 </context>
 <context>
+    <name>FfmpegJob</name>
+    <message>
+        <source>The output folder does not accept new files: %1</source>
+        <translation>Le dossier de destination n&apos;accepte pas de nouveaux fichiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit code %1.</source>
+        <translation>ffmpeg s&apos;est arrêté avec le code %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be read back.</source>
+        <translation>Impossible de relire le résultat.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the video (%1 s of %2 s).</source>
+        <translation>Le résultat est plus court que la vidéo (%1&#xa0;s sur %2&#xa0;s).</translation>
+    </message>
+    <message>
+        <source>The result has no sound, although the video has.</source>
+        <translation>Le résultat n&apos;a pas de son, alors que la vidéo en a.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Impossible d&apos;enregistrer le résultat sous %1.</translation>
+    </message>
+</context>
+<context>
     <name>FileNotExistsMessageBox</name>
     <message>
         <source>Reminder</source>

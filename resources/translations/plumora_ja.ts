@@ -128,6 +128,33 @@
     </message>
 </context>
 <context>
+    <name>FfmpegJob</name>
+    <message>
+        <source>The output folder does not accept new files: %1</source>
+        <translation>保存先フォルダーに新しいファイルを作成できません：%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit code %1.</source>
+        <translation>ffmpeg がコード %1 で終了しました。</translation>
+    </message>
+    <message>
+        <source>The result could not be read back.</source>
+        <translation>結果を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the video (%1 s of %2 s).</source>
+        <translation>結果が動画より短くなっています（%2 秒中 %1 秒）。</translation>
+    </message>
+    <message>
+        <source>The result has no sound, although the video has.</source>
+        <translation>動画には音声がありますが、結果に音声がありません。</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>結果を %1 として保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>FileNotExistsMessageBox</name>
     <message>
         <source>Reminder</source>

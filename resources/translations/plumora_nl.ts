@@ -128,6 +128,33 @@
     </message>
 </context>
 <context>
+    <name>FfmpegJob</name>
+    <message>
+        <source>The output folder does not accept new files: %1</source>
+        <translation>De doelmap accepteert geen nieuwe bestanden: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit code %1.</source>
+        <translation>ffmpeg is gestopt met code %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be read back.</source>
+        <translation>Het resultaat kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the video (%1 s of %2 s).</source>
+        <translation>Het resultaat is korter dan de video (%1 s van %2 s).</translation>
+    </message>
+    <message>
+        <source>The result has no sound, although the video has.</source>
+        <translation>Het resultaat heeft geen geluid, terwijl de video dat wel heeft.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Het resultaat kan niet worden opgeslagen als %1.</translation>
+    </message>
+</context>
+<context>
     <name>FileNotExistsMessageBox</name>
     <message>
         <source>Reminder</source>

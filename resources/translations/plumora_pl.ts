@@ -128,6 +128,33 @@
     </message>
 </context>
 <context>
+    <name>FfmpegJob</name>
+    <message>
+        <source>The output folder does not accept new files: %1</source>
+        <translation>Folder docelowy nie przyjmuje nowych plików: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit code %1.</source>
+        <translation>ffmpeg zakończył działanie z kodem %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be read back.</source>
+        <translation>Nie można odczytać wyniku.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the video (%1 s of %2 s).</source>
+        <translation>Wynik jest krótszy niż film (%1 s z %2 s).</translation>
+    </message>
+    <message>
+        <source>The result has no sound, although the video has.</source>
+        <translation>Wynik nie ma dźwięku, choć film go ma.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Nie można zapisać wyniku jako %1.</translation>
+    </message>
+</context>
+<context>
     <name>FileNotExistsMessageBox</name>
     <message>
         <source>Reminder</source>

@@ -128,6 +128,33 @@
     </message>
 </context>
 <context>
+    <name>FfmpegJob</name>
+    <message>
+        <source>The output folder does not accept new files: %1</source>
+        <translation>Målmappen tar inte emot nya filer: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit code %1.</source>
+        <translation>ffmpeg avslutades med koden %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be read back.</source>
+        <translation>Resultatet kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the video (%1 s of %2 s).</source>
+        <translation>Resultatet är kortare än videon (%1 s av %2 s).</translation>
+    </message>
+    <message>
+        <source>The result has no sound, although the video has.</source>
+        <translation>Resultatet saknar ljud, fast videon har ljud.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Resultatet kunde inte sparas som %1.</translation>
+    </message>
+</context>
+<context>
     <name>FileNotExistsMessageBox</name>
     <message>
         <source>Reminder</source>
