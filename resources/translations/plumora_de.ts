@@ -69,6 +69,10 @@
         <source>This image cannot be opened.</source>
         <translation>Dieses Bild kann nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>This file cannot be opened as a video.</source>
+        <translation>Diese Datei lässt sich nicht als Video öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>

@@ -69,6 +69,10 @@
         <source>This image cannot be opened.</source>
         <translation>No se puede abrir esta imagen.</translation>
     </message>
+    <message>
+        <source>This file cannot be opened as a video.</source>
+        <translation>No se puede abrir este archivo como vídeo.</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>

@@ -69,6 +69,10 @@
         <source>This image cannot be opened.</source>
         <translation>Impossible d&apos;ouvrir cette image.</translation>
     </message>
+    <message>
+        <source>This file cannot be opened as a video.</source>
+        <translation>Impossible d&apos;ouvrir ce fichier comme vidéo.</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>

@@ -69,6 +69,10 @@
         <source>This image cannot be opened.</source>
         <translation>Impossibile aprire questa immagine.</translation>
     </message>
+    <message>
+        <source>This file cannot be opened as a video.</source>
+        <translation>Impossibile aprire questo file come video.</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>

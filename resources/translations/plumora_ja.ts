@@ -69,6 +69,10 @@
         <source>This image cannot be opened.</source>
         <translation>この画像を開けません。</translation>
     </message>
+    <message>
+        <source>This file cannot be opened as a video.</source>
+        <translation>このファイルは動画として開けません。</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>

@@ -69,6 +69,10 @@
         <source>This image cannot be opened.</source>
         <translation>Deze afbeelding kan niet worden geopend.</translation>
     </message>
+    <message>
+        <source>This file cannot be opened as a video.</source>
+        <translation>Dit bestand kan niet als video worden geopend.</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>

@@ -69,6 +69,10 @@
         <source>This image cannot be opened.</source>
         <translation>Nie można otworzyć tego obrazu.</translation>
     </message>
+    <message>
+        <source>This file cannot be opened as a video.</source>
+        <translation>Nie można otworzyć tego pliku jako filmu.</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>

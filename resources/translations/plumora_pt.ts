@@ -69,6 +69,10 @@
         <source>This image cannot be opened.</source>
         <translation>Não é possível abrir esta imagem.</translation>
     </message>
+    <message>
+        <source>This file cannot be opened as a video.</source>
+        <translation>Não é possível abrir este arquivo como vídeo.</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>

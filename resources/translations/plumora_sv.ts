@@ -69,6 +69,10 @@
         <source>This image cannot be opened.</source>
         <translation>Bilden kan inte öppnas.</translation>
     </message>
+    <message>
+        <source>This file cannot be opened as a video.</source>
+        <translation>Filen kan inte öppnas som video.</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
