@@ -4,6 +4,9 @@
 #include "SingleInstance.h"
 #include "UnixSignals.h"
 #include "analytics/AnalyticsStartup.h"
+#include "i18n/LanguageChoice.h"
+#include "i18n/UiFontFallback.h"
+#include "i18n/VantorTranslatorManage.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -68,6 +71,10 @@ int main(int argc, char** argv)
 
     installStyleSheet(*app);
     installFonts();
+    UiFontFallback::install();
+
+    // The user's stored choice, else the language file, else the system locale.
+    VantorTranslatorManage::instance()->setLanguage(LanguageChoice::startupCode());
 
     // The client id kept across starts, then the client configured and on.
     AnalyticsStartup::run();

@@ -37,6 +37,13 @@ void HomePage::onImageAddMark()
     AutoCloseFloatTip::showComingSoonTip();
 }
 
+void HomePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
 bool HomePage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->videoRemoveBtn) {

@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "LanguageMenu.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -49,10 +51,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     ui->maxBtn->show();
     ui->resBtn->hide();
-    ui->minBtn->setToolTip(htmlTip(tr("Minimize")));
-    ui->maxBtn->setToolTip(htmlTip(tr("Maximize")));
-    ui->resBtn->setToolTip(htmlTip(tr("Restore")));
-    ui->closeBtn->setToolTip(htmlTip(tr("Close")));
+    retranslate();
 
     connect(ui->closeBtn, &QPushButton::clicked, this, &MainWindow::on_closeBtn_clicked);
     connect(ui->minBtn, &QPushButton::clicked, this, &MainWindow::on_minBtn_clicked);
@@ -184,8 +183,26 @@ void MainWindow::on_optionBtn_clicked()
     QAction* help = menu.addAction(tr("Help Center"));
     help->setFont(QFont("Open Sans"));
     connect(help, &QAction::triggered, this, &MainWindow::on_option_openHelpCenter);
+    menu.addMenu(new LanguageMenu(&menu))->setFont(QFont("Open Sans"));
     const QPoint at = ui->optionBtn->geometry().bottomLeft() + QPoint(-140, 30);
     menu.exec(ui->titleWd->mapToGlobal(at));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    BaseDialog::changeEvent(event);
+}
+
+// Texts from the form, then the ones set in code.
+void MainWindow::retranslate()
+{
+    ui->retranslateUi(contentFrame());
+    ui->minBtn->setToolTip(htmlTip(tr("Minimize")));
+    ui->maxBtn->setToolTip(htmlTip(tr("Maximize")));
+    ui->resBtn->setToolTip(htmlTip(tr("Restore")));
+    ui->closeBtn->setToolTip(htmlTip(tr("Close")));
 }
 
 void MainWindow::on_option_openHelpCenter()

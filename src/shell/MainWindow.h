@@ -43,9 +43,11 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void refreshNavigation();
+    void retranslate();
 
     Ui::MainWindow* ui;
     QTimer* oneSecondTimer;

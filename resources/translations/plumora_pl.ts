@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>AddImagePage</name>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Krycie:</translation>
+    </message>
+</context>
+<context>
+    <name>AddTextPage</name>
+    <message>
+        <source>Enter text</source>
+        <translation>Wpisz tekst</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Czcionka:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kolor:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Krycie:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Wybierz kolor</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Możesz zaznaczyć maksymalnie 10 obszarów.</translation>
+    </message>
+    <message>
+        <source>Please add a video!</source>
+        <translation>Dodaj film!</translation>
+    </message>
+    <message>
+        <source>New Features are coming soon...</source>
+        <translation>Nowe funkcje już wkrótce...</translation>
+    </message>
+    <message>
+        <source>No area covers the picture.</source>
+        <translation>Żaden obszar nie obejmuje obrazu.</translation>
+    </message>
+    <message>
+        <source>This image cannot be opened.</source>
+        <translation>Nie można otworzyć tego obrazu.</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened as a video.</source>
+        <translation>Nie można otworzyć tego pliku jako filmu.</translation>
+    </message>
+</context>
+<context>
+    <name>CancelProcessMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>The video is being processed. Are you sure you want to cancel?</source>
+        <translation>Film jest przetwarzany. Czy na pewno chcesz anulować?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NIE</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>TAK</translation>
+    </message>
+</context>
+<context>
+    <name>EditAddPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>Dodaj tekst</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>Add a text or an image, then select it on the video to change it here.</source>
+        <translation>Dodaj tekst lub obraz, a następnie zaznacz go na filmie, aby edytować go tutaj.</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Image Files (*.jpg *.jpeg *.png *.gif)</source>
+        <translation>Pliki obrazów (*.jpg *.jpeg *.png *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>FailedMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>The process failed. Please re-upload the video.</source>
+        <translation>Przetwarzanie nie powiodło się. Wczytaj film ponownie.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FfmpegJob</name>
+    <message>
+        <source>The output folder does not accept new files: %1</source>
+        <translation>Folder docelowy nie przyjmuje nowych plików: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit code %1.</source>
+        <translation>ffmpeg zakończył działanie z kodem %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be read back.</source>
+        <translation>Nie można odczytać wyniku.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the video (%1 s of %2 s).</source>
+        <translation>Wynik jest krótszy niż film (%1 s z %2 s).</translation>
+    </message>
+    <message>
+        <source>The result has no sound, although the video has.</source>
+        <translation>Wynik nie ma dźwięku, choć film go ma.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Nie można zapisać wyniku jako %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNotExistsMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>The video has been deleted!
+</source>
+        <translation>Film został usunięty!
+</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Remove Video Watermark</source>
+        <translation>Usuń znak wodny z filmu</translation>
+    </message>
+    <message>
+        <source>Remove watermark from videos with one click</source>
+        <translation>Usuwaj znaki wodne z filmów jednym kliknięciem</translation>
+    </message>
+    <message>
+        <source>Remove Image Watermark</source>
+        <translation>Usuń znak wodny z obrazu</translation>
+    </message>
+    <message>
+        <source>Remove watermark from images with one click</source>
+        <translation>Usuwaj znaki wodne z obrazów jednym kliknięciem</translation>
+    </message>
+    <message>
+        <source>Add Image Watermark</source>
+        <translation>Dodaj znak wodny</translation>
+    </message>
+    <message>
+        <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Dodawaj własne znaki wodne (tekst lub obraz)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Remove Video
+Watermark</source>
+        <translation>Usuń znak wodny
+z filmu</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Centrum pomocy</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Play / Pause&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Odtwórz / Wstrzymaj&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Backward 5s&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;5 s do tyłu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Forward 5s&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;5 s do przodu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QuitProcessMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Once quit the software, the process will be terminated. Are you sure you want to quit?</source>
+        <translation>Zamknięcie programu przerwie przetwarzanie. Czy na pewno chcesz wyjść?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NIE</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>TAK</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveHomePage</name>
+    <message>
+        <source>Remove Video Watermark</source>
+        <translation>Usuń znak wodny z filmu</translation>
+    </message>
+    <message>
+        <source>Remove watermark from video with one click</source>
+        <translation>Usuń znak wodny z filmu jednym kliknięciem</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ Dodaj plik</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>Pliki wideo (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveSuccessMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Congratulations! The watermark has been successfully removed.</source>
+        <translation>Gotowe! Znak wodny został usunięty.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otwórz plik</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveVideoMarkPage</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Back&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Wstecz&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>Narzędzie:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Add an area to remove&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Dodaj obszar do usunięcia&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>TAK</translation>
+    </message>
+</context>
+<context>
+    <name>SuccessMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Congratulations! The watermark has been successfully added.</source>
+        <translation>Gotowe! Znak wodny został dodany.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otwórz plik</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRemovePage</name>
+    <message>
+        <source>File location:</source>
+        <translation>Lokalizacja pliku:</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Folder źródłowy</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Własna</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Change path&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Zmień ścieżkę&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Open folder&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Otwórz folder&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Przetwarzanie…</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Cancel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Anuluj&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Rozpocznij</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Zmień lokalizację pliku</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Change path</source>
+        <translation>Zmień ścieżkę</translation>
+    </message>
+    <message>
+        <source>Open saved folder</source>
+        <translation>Otwórz folder docelowy</translation>
+    </message>
+</context>
+</TS>

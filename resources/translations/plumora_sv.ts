@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv" sourcelanguage="en">
+<context>
+    <name>AddImagePage</name>
+    <message>
+        <source>Size:</source>
+        <translation>Storlek:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacitet:</translation>
+    </message>
+</context>
+<context>
+    <name>AddTextPage</name>
+    <message>
+        <source>Enter text</source>
+        <translation>Ange text</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Teckensnitt:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Storlek:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Färg:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacitet:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Välj färg</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Du kan markera högst 10 områden.</translation>
+    </message>
+    <message>
+        <source>Please add a video!</source>
+        <translation>Lägg till en video!</translation>
+    </message>
+    <message>
+        <source>New Features are coming soon...</source>
+        <translation>Nya funktioner kommer snart...</translation>
+    </message>
+    <message>
+        <source>No area covers the picture.</source>
+        <translation>Inget område täcker bilden.</translation>
+    </message>
+    <message>
+        <source>This image cannot be opened.</source>
+        <translation>Bilden kan inte öppnas.</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened as a video.</source>
+        <translation>Filen kan inte öppnas som video.</translation>
+    </message>
+</context>
+<context>
+    <name>CancelProcessMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>The video is being processed. Are you sure you want to cancel?</source>
+        <translation>Videon bearbetas. Vill du verkligen avbryta?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEJ</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+</context>
+<context>
+    <name>EditAddPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>Lägg till text</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Lägg till bild</translation>
+    </message>
+    <message>
+        <source>Add a text or an image, then select it on the video to change it here.</source>
+        <translation>Lägg till en text eller en bild och markera den i videon för att ändra den här.</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Image Files (*.jpg *.jpeg *.png *.gif)</source>
+        <translation>Bildfiler (*.jpg *.jpeg *.png *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>FailedMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>The process failed. Please re-upload the video.</source>
+        <translation>Bearbetningen misslyckades. Ladda upp videon igen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FfmpegJob</name>
+    <message>
+        <source>The output folder does not accept new files: %1</source>
+        <translation>Målmappen tar inte emot nya filer: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit code %1.</source>
+        <translation>ffmpeg avslutades med koden %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be read back.</source>
+        <translation>Resultatet kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The result is shorter than the video (%1 s of %2 s).</source>
+        <translation>Resultatet är kortare än videon (%1 s av %2 s).</translation>
+    </message>
+    <message>
+        <source>The result has no sound, although the video has.</source>
+        <translation>Resultatet saknar ljud, fast videon har ljud.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Resultatet kunde inte sparas som %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNotExistsMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>The video has been deleted!
+</source>
+        <translation>Videon har raderats!
+</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Remove Video Watermark</source>
+        <translation>Ta bort vattenstämpel från video</translation>
+    </message>
+    <message>
+        <source>Remove watermark from videos with one click</source>
+        <translation>Ta bort vattenstämplar från videor med ett klick</translation>
+    </message>
+    <message>
+        <source>Remove Image Watermark</source>
+        <translation>Ta bort vattenstämpel från bild</translation>
+    </message>
+    <message>
+        <source>Remove watermark from images with one click</source>
+        <translation>Ta bort vattenstämplar från bilder med ett klick</translation>
+    </message>
+    <message>
+        <source>Add Image Watermark</source>
+        <translation>Lägg till vattenstämpel</translation>
+    </message>
+    <message>
+        <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Lägg till egna vattenstämplar (text eller bild)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Meny&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>Remove Video
+Watermark</source>
+        <translation>Ta bort video-
+vattenstämpel</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Hjälpcenter</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximera</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Play / Pause&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Spela / Pausa&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Backward 5s&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;5 s bakåt&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Forward 5s&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;5 s framåt&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QuitProcessMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>Once quit the software, the process will be terminated. Are you sure you want to quit?</source>
+        <translation>Om du avslutar programmet avbryts bearbetningen. Vill du verkligen avsluta?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEJ</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveHomePage</name>
+    <message>
+        <source>Remove Video Watermark</source>
+        <translation>Ta bort vattenstämpel från video</translation>
+    </message>
+    <message>
+        <source>Remove watermark from video with one click</source>
+        <translation>Ta bort vattenstämpeln från videon med ett klick</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ Lägg till fil</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>Videofiler (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveSuccessMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>Congratulations! The watermark has been successfully removed.</source>
+        <translation>Klart! Vattenstämpeln har tagits bort.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveVideoMarkPage</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Back&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Tillbaka&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>Verktyg:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Add an area to remove&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Lägg till område att ta bort&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+</context>
+<context>
+    <name>SuccessMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>Congratulations! The watermark has been successfully added.</source>
+        <translation>Klart! Vattenstämpeln har lagts till.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRemovePage</name>
+    <message>
+        <source>File location:</source>
+        <translation>Filplats:</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Källmapp</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Change path&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Ändra sökväg&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Open folder&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Öppna mapp&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Bearbetar…</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Cancel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Avbryt&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Ändra filplats</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Change path</source>
+        <translation>Ändra sökväg</translation>
+    </message>
+    <message>
+        <source>Open saved folder</source>
+        <translation>Öppna målmappen</translation>
+    </message>
+</context>
+</TS>
