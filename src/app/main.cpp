@@ -3,6 +3,7 @@
 #include "SingleInstance.h"
 #include "analytics/AnalyticsStartup.h"
 #include "shell/MainWindow.h"
+#include "update/FetchkitStartup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -56,6 +57,9 @@ int main(int argc, char** argv)
     installStyleSheet(*app);
     installFonts();
 
+    // The download library with its working folder and the system proxy.
+    FetchkitStartup::run();
+
     // The client id kept across starts, then the client configured and on.
     AnalyticsStartup::run();
 
@@ -63,6 +67,7 @@ int main(int argc, char** argv)
     window->setSingleInstance(singleInstance());
     window->show();
     const int code = app->exec();
+    FetchkitStartup::stop();
 
     delete window;
     delete app;
