@@ -29,6 +29,7 @@ struct Transfer::Connection
     bool active = true;
     // Headers of the latest answer (a redirect starts a new one).
     bool acceptRanges = false;
+    bool hasLocation = false;
     int64_t rangeStart = -1;
     int64_t rangeTotal = -1;
     std::string etag;
@@ -169,7 +170,18 @@ size_t Transfer::onHeader(char* data, size_t size, size_t count, void* user)
     std::string line(data, n);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
+    if (line.empty()) {
+        // End of an answer's headers. Redirects that will be followed and
+        // interim or proxy answers (no status yet) are not the answer.
+        long status = 0;
+        curl_easy_getinfo(c.easy, CURLINFO_RESPONSE_CODE, &status);
+        const bool redirect = status >= 300 && status < 400 && c.hasLocation;
+        if (status >= 200 && !redirect && !c.checked && !c.owner->check(c))
+            return 0;
+        return n;
+    }
     if (line.compare(0, 5, "HTTP/") == 0) {
+        c.hasLocation = false;
         c.acceptRanges = false;
         c.rangeStart = c.rangeTotal = -1;
         c.etag.clear();
@@ -195,6 +207,8 @@ size_t Transfer::onHeader(char* data, size_t size, size_t count, void* user)
         c.etag = value;
     } else if (name == "last-modified") {
         c.lastModified = value;
+    } else if (name == "location") {
+        c.hasLocation = true;
     }
     return n;
 }
