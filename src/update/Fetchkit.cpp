@@ -189,7 +189,7 @@ int Fetchkit::download(const QString& url, const QString& destination, int a, in
     const QByteArray path = destination.toLocal8Bit();
     // The path and its terminating zero must fit; a cut path names another file.
     if (path.isEmpty() || path.size() >= kTaskRecordSize) {
-        qCWarning(lcFetchkit) << "download destination too long:" << destination;
+        qCWarning(lcFetchkit) << "download destination too long:" << path.size() << "bytes";
         return -1;
     }
     QByteArray record(kTaskRecordSize, '\0');
