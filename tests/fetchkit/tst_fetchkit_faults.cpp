@@ -1,6 +1,9 @@
 // The download library against a server that fails on demand.
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QSslSocket>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,6 +51,7 @@ private slots:
     void cancelMidwayLeavesNothing();
     void terminationAllStopsEveryTask();
     void unusableArgumentsStartNothing();
+    void untrustedCertificateIsRefused();
 
 private:
     FaultServer m_server;
@@ -285,6 +289,46 @@ void TestFetchkitFaults::unusableArgumentsStartNothing()
     QCOMPARE(downloadFile("", full.data(), 0, 0, 0), -1);
     QCOMPARE(goonDownload(987654), -1);
     QCOMPARE(cancelDownoad(987654), -1);
+}
+
+void TestFetchkitFaults::untrustedCertificateIsRefused()
+{
+    // openssl's test server with a self-signed certificate for 127.0.0.1.
+    const QString cert = m_dir.filePath("cert.pem");
+    const QString key = m_dir.filePath("key.pem");
+    QProcess req;
+    req.setStandardOutputFile(QProcess::nullDevice());
+    req.setStandardErrorFile(QProcess::nullDevice());
+    req.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                          "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                          "-out", cert});
+    QVERIFY(req.waitForFinished(60000) && req.exitCode() == 0);
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QProcess server;
+    server.start("openssl", {"s_server", "-quiet", "-www", "-accept", QString("127.0.0.1:%1").arg(port),
+                             "-cert", cert, "-key", key});
+    QVERIFY(server.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return server.state() == QProcess::Running && [&] {
+        QSslSocket s;
+        s.setPeerVerifyMode(QSslSocket::VerifyNone);
+        s.connectToHostEncrypted("127.0.0.1", port);
+        if (!s.waitForEncrypted(2000))
+            return false;
+        // The server answers when its certificate goes unchecked.
+        s.write("GET / HTTP/1.0\r\n\r\n");
+        return s.waitForReadyRead(5000) && s.readAll().startsWith("HTTP/1.0 200");
+    }(); }, 30000));
+
+    const QString dest = m_dir.filePath("tls.bin");
+    const int id = startDownload(QUrl(QString("https://127.0.0.1:%1/").arg(port)), dest);
+    QVERIFY(Log::waitForState(id, FETCHKIT_STATE_FAILED));
+    QVERIFY(!Log::has(Log::events(id), Log::Begin, 200));
+    QVERIFY(noTraces(dest));
+    server.kill();
+    server.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(TestFetchkitFaults)
