@@ -41,6 +41,7 @@ struct FetchkitCallbacks
     {
         if (Fetchkit* f = s_instance.loadAcquire()) {
             emit f->sDownloadDone(id, threadIdx);
+            QMutexLocker lock(&f->m_registerLock);
             f->m_monitor->taskDone(id, threadIdx);
         }
     }
@@ -194,6 +195,7 @@ int Fetchkit::download(const QString& url, const QString& destination, int a, in
     }
     QByteArray record(kTaskRecordSize, '\0');
     std::copy(path.cbegin(), path.cend(), record.begin());
+    QMutexLocker lock(&m_registerLock);
     const int id = m_downloadFile(trimmedUrl(url).toLocal8Bit().constData(), record.data(), a, b, c);
     if (id >= 0 && b != 0)
         m_monitor->addTask(id, a);

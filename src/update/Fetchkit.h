@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QLibrary>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -63,6 +64,10 @@ private:
     void registerCallbacks();
 
     DownloadTaskMonitor* m_monitor = nullptr;
+    // Held from the start of a monitored download until it is registered,
+    // and by the done report before it tells the monitor, so a download
+    // that ends at once is never reported before it is known.
+    QMutex m_registerLock;
     QLibrary m_library;
 
     using DownloadFileFn = int (*)(const char*, char*, int, int, int);
