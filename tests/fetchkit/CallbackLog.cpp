@@ -4,12 +4,12 @@
 
 #include <QTest>
 
-QMutex CallbackLog::s_mutex;
+std::mutex CallbackLog::s_mutex;
 QVector<CallbackLog::Event> CallbackLog::s_events;
 
 void CallbackLog::add(const Event& e)
 {
-    QMutexLocker lock(&s_mutex);
+    std::lock_guard<std::mutex> lock(s_mutex);
     s_events.append(e);
 }
 
@@ -46,7 +46,7 @@ void CallbackLog::install()
 
 QVector<CallbackLog::Event> CallbackLog::events(int id)
 {
-    QMutexLocker lock(&s_mutex);
+    std::lock_guard<std::mutex> lock(s_mutex);
     QVector<Event> out;
     for (const Event& e : s_events) {
         if (e.id == id)

@@ -1,5 +1,6 @@
 #pragma once
-#include <QMutex>
+#include <mutex>
+#include <QVector>
 #include <QVector>
 #include <functional>
 
@@ -36,6 +37,6 @@ public:
 
 private:
     static void add(const Event& e);
-    static QMutex s_mutex;
+    static std::mutex s_mutex;  // std::mutex, so ThreadSanitizer sees it
     static QVector<Event> s_events;  // under s_mutex
 };

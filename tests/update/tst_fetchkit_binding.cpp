@@ -109,7 +109,8 @@ void TestFetchkitBinding::reportsArriveAsSignalsOnTheGuiThread()
         allOnGuiThread &= QThread::currentThread() == thread();
         doneThreads << idx;
     });
-    QSignalSpy done(&binding, &Fetchkit::sDownloadDone);
+    int doneId = 0;
+    connect(&binding, &Fetchkit::sDownloadDone, this, [&](int id, int) { doneId = id; });
     QSignalSpy allFinished(&binding, &Fetchkit::sAllTaskFinished);
 
     const QString dest = out.filePath("data.bin");
@@ -120,7 +121,7 @@ void TestFetchkitBinding::reportsArriveAsSignalsOnTheGuiThread()
     QVERIFY(allOnGuiThread);
     QCOMPARE(beginCode, 200);
     QCOMPARE(lastWhole, qint64(m_data.size()));
-    QCOMPARE(done.last().at(0).toInt(), id);
+    QCOMPARE(doneId, id);
     // Registered with the monitor (b != 0), so its end is the end of all.
     QVERIFY(QTest::qWaitFor([&] { return allFinished.count() == 1; }, 10000));
     QFile f(dest);
@@ -135,11 +136,12 @@ void TestFetchkitBinding::failureAndTooLongPath()
 {
     Fetchkit binding(m_appDir.path());
     QTemporaryDir out;
-    QSignalSpy state(&binding, &Fetchkit::sDownloadOperateState);
+    QList<QPair<int, int>> states;  // received queued, on this thread
+    connect(&binding, &Fetchkit::sDownloadOperateState, this,
+            [&](int id, int code) { states.append({id, code}); });
     const int id = binding.download(m_server.url("/status/404").toString(), out.filePath("e.bin"));
-    QVERIFY(QTest::qWaitFor([&] { return state.count() == 1; }, 60000));
-    QCOMPARE(state.first().at(0).toInt(), id);
-    QCOMPARE(state.first().at(1).toInt(), 64);
+    QVERIFY(QTest::qWaitFor([&] { return states.size() == 1; }, 60000));
+    QCOMPARE(states.first(), qMakePair(id, 64));
 
     // A path that does not fit the record with its zero is refused.
     const int served = m_server.requests().size();

@@ -1,7 +1,6 @@
 // Start-up of the download library: loaded from beside the program, the
 // system proxy handed over, everything stopped at exit.
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,14 +31,11 @@ void TestFetchkitStartup::startupLoadsLibraryAndHandsOverSystemProxy()
     Fetchkit* fetchkit = Fetchkit::instance();
     QVERIFY(fetchkit && fetchkit->isLoaded());
 
-    QSignalSpy done(fetchkit, &Fetchkit::sDownloadDone);
+    QList<QPair<int, int>> done;  // received queued, on this thread
+    connect(fetchkit, &Fetchkit::sDownloadDone, this, [&](int id, int idx) { done.append({id, idx}); });
     const QString dest = m_out.filePath("data.bin");
     const int id = fetchkit->download("http://updates.example.invalid/norange/data", dest);
-    QVERIFY(QTest::qWaitFor([&] {
-        return std::any_of(done.begin(), done.end(), [&](const QList<QVariant>& args) {
-            return args.at(0).toInt() == id && args.at(1).toInt() == -1;
-        });
-    }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return done.contains(qMakePair(id, -1)); }, 60000));
     QFile f(dest);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), m_data);
@@ -52,10 +48,11 @@ void TestFetchkitStartup::stopEndsRunningDownloads()
 {
     Fetchkit* fetchkit = Fetchkit::instance();
     QVERIFY(fetchkit);
-    QSignalSpy begin(fetchkit, &Fetchkit::sDownloadBegin);
+    int begun = 0;
+    connect(fetchkit, &Fetchkit::sDownloadBegin, this, [&] { ++begun; });
     const QString dest = m_out.filePath("stalled.bin");
     fetchkit->download("http://updates.example.invalid/stall/data", dest);
-    QVERIFY(QTest::qWaitFor([&] { return begin.count() == 1; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return begun == 1; }, 60000));
     QVERIFY(QFile::exists(dest + ".part"));
     FetchkitStartup::stop();
     QVERIFY(!QFile::exists(dest + ".part"));
