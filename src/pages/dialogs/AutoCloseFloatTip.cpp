@@ -87,6 +87,11 @@ void AutoCloseFloatTip::showNoAreaTip()
     showTip(NoArea, tr("No area covers the picture."));
 }
 
+void AutoCloseFloatTip::showBadImageTip()
+{
+    showTip(BadImage, tr("This image cannot be opened."));
+}
+
 void AutoCloseFloatTip::showTip(Kind kind, const QString& text)
 {
     if (g_tips[kind]) {

@@ -22,6 +22,8 @@ public:
     static void showComingSoonTip();
     // "No area covers the picture." (every area lies over a black bar)
     static void showNoAreaTip();
+    // "This image cannot be opened." (a chosen file that does not decode)
+    static void showBadImageTip();
 
     // The main window registers itself when it is built; tips centre on it.
     static void setMainWindow(QWidget* window);
@@ -33,7 +35,7 @@ public:
     QString text() const;
     QTimer* closeTimer() const { return m_closeTimer; }
 
-    enum Kind { AreaLimit, AddVideo, ComingSoon, NoArea, KindCount };
+    enum Kind { AreaLimit, AddVideo, ComingSoon, NoArea, BadImage, KindCount };
 
 private:
     static void showTip(Kind kind, const QString& text);

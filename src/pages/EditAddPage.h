@@ -1,0 +1,59 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace Ui { class EditAddPage; }
+
+// The column beside the addition preview: "Add text" and "Add image", and
+// below them the panel of the selected box. Changes made in a panel go to
+// the boxes through Controls, tagged with the number of the box shown.
+class EditAddPage : public QWidget
+{
+    Q_OBJECT
+public:
+    // Asks the user for an image file, starting in folder; empty means
+    // cancelled.
+    using ImageChooser = std::function<QString(QWidget* parent, const QString& folder)>;
+
+    explicit EditAddPage(QWidget* parent = nullptr);
+    ~EditAddPage() override;
+
+    // No panel: after a new video, a return to the landing page or a deleted
+    // box.
+    void reset();
+    void showTextValue(int nId, QString text, QFont font, int nFontSize, QColor color,
+                       int nOpacity);
+    void showImageValue(int nId, int nScaled, int nOpacity);
+
+    // The file dialog by default; tests answer without a modal dialog.
+    void setImageChooser(ImageChooser chooser);
+
+signals:
+    void sNewText();
+    void sNewImage(QString fileName);
+
+private slots:
+    void on_addTextBtn_clicked();
+    void on_addImageBtn_clicked();
+    void on_textPage_sText(QString text);
+    void on_textPage_sFont(QFont font);
+    void on_textPage_sFontColor(QColor color);
+    void on_textPage_sFontSize(int nFontSize);
+    void on_textPage_sOpacity(int nOpacity);
+    void on_imagePage_sScaled(int nScaled);
+    void on_imagePage_sOpacity(int nOpacity);
+
+private:
+    enum Panel { TextPanel = 0, ImagePanel = 1, NoPanel = 2 };
+    void showPanel(Panel panel);
+
+    Ui::EditAddPage* ui;
+    // The box whose values the panels show; every change is tagged with it.
+    // Meaningless while no panel shows, and then no change can be made.
+    int nCurrentId = 0;
+    ImageChooser m_imageChooser;
+};
