@@ -15,6 +15,7 @@
 
 #include "TestHome.h"
 #include "TestMedia.h"
+#include "jobs/MediaProbe.h"
 #include "jobs/RemoveProcess.h"
 
 static void quiet(QtMsgType type, const QMessageLogContext&, const QString& msg)
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
     // The job logs every chunk of ffmpeg's output; keep the console readable.
     qInstallMessageHandler(quiet);
 
-    const QString clip = TestMedia::clipWithLogo("bench-removal-1280x720-2s.mp4", 1280, 720, 2.0,
+    const QString clip = TestMedia::clipWithLogo("bench-removal-1280x720-20s.mp4", 1280, 720, 20.0,
                                                  100, 60, 200, 90);
     if (clip.isEmpty()) {
         std::fprintf(stderr, "could not make the test clip\n");
@@ -46,21 +47,26 @@ int main(int argc, char** argv)
     QTemporaryDir out;
     const QString dest = out.path() + "/out.mp4";
     const QVector<QRect> rects{QRect(96, 56, 208, 98), QRect(900, 500, 120, 80)};
-    const QStringList args = RemoveProcess::buildArguments(clip, dest, rects);
+    // The job's own command line: it writes a hidden file and renames it,
+    // so the direct run writes the same kind of file under the same options.
+    const MediaInfo info = MediaProbe::probe(clip);
+    const bool odd = (info.frameSize.width() % 2) || (info.frameSize.height() % 2);
+    const QString direct = out.path() + "/.direct.mp4.part";
+    const QStringList args = RemoveProcess::buildArguments(clip, direct, rects, info.videoStream, odd);
 
-    const int rounds = 5;
+    const int rounds = 3;
     std::vector<double> jobMs, niceMs, directMs, niceRatios, ratios;
     // One direct run of the command; `nice` runs it at the job's priority.
     auto runDirect = [&](bool lowered) -> double {
-        QFile::remove(dest);
-        QProcess direct;
+        QFile::remove(direct);
+        QProcess proc;
         QElapsedTimer t;
         t.start();
         if (lowered)
-            direct.start(QStringLiteral("nice"), QStringList{"-n", "10", "ffmpeg"} + args);
+            proc.start(QStringLiteral("nice"), QStringList{"-n", "10", "ffmpeg"} + args);
         else
-            direct.start(QStringLiteral("ffmpeg"), args);
-        if (!direct.waitForFinished(300000) || direct.exitCode() != 0)
+            proc.start(QStringLiteral("ffmpeg"), args);
+        if (!proc.waitForFinished(600000) || proc.exitCode() != 0)
             return -1;
         return t.nsecsElapsed() / 1e6;
     };
@@ -79,6 +85,7 @@ int main(int argc, char** argv)
         loop.exec();
         const double j = t.nsecsElapsed() / 1e6;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QFile::remove(dest);
         if (exitCode != 0) {
             std::fprintf(stderr, "job failed with %d\n", exitCode);
             return 1;
@@ -99,7 +106,17 @@ int main(int argc, char** argv)
         std::printf("round %d: job %.0f ms, direct at nice 10 %.0f ms, direct %.0f ms\n", i + 1, j, n, d);
         std::fflush(stdout);
     }
-    std::printf("removal job, 1280x720 2 s clip, %d rounds: median job %.0f ms, "
+    // The job probes the source before it starts ffmpeg; that share.
+    std::vector<double> probeMs;
+    for (int i = 0; i < 9; ++i) {
+        QElapsedTimer t;
+        t.start();
+        MediaProbe::probe(clip);
+        probeMs.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("source probe: median %.1f ms, %.4f of the direct run at nice 10\n",
+                median(probeMs), median(probeMs) / median(niceMs));
+    std::printf("removal job, 1280x720 20 s clip, %d rounds: median job %.0f ms, "
                 "direct at nice 10 %.0f ms, direct %.0f ms\n",
                 rounds, median(jobMs), median(niceMs), median(directMs));
     std::printf("median ratio job/direct, same priority: %.3f (target <= 1.03)\n", median(niceRatios));

@@ -44,7 +44,13 @@ QString SettingsDatabase::connectionPassword()
 void SettingsDatabase::open()
 {
     const QString path = StoragePath::databaseFile();
-    const bool existed = QFile::exists(path);
+    // Only the user may read the settings; the file is made private before
+    // SQLite writes anything into it (its journals take the same mode).
+    if (!QFile::exists(path)) {
+        QFile create(path);
+        create.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     db = QSqlDatabase::addDatabase("QSQLITE");
     db.setDatabaseName(path);
@@ -52,17 +58,21 @@ void SettingsDatabase::open()
     db.setPassword(connectionPassword());
     db.open();
 
-    if (!existed) {
-        QSqlQuery q1(db);
-        q1.prepare("CREATE TABLE location ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, path  TEXT NOT NULL)");
-        q1.exec();
-        QSqlQuery q2(db);
-        q2.prepare("CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  TEXT NOT NULL)");
-        q2.exec();
+    // At every start, so a file that is empty or was cut short while it was
+    // first made gets its tables and default rows.
+    QSqlQuery q1(db);
+    q1.prepare("CREATE TABLE IF NOT EXISTS location ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, path  TEXT NOT NULL)");
+    q1.exec();
+    QSqlQuery q2(db);
+    q2.prepare("CREATE TABLE IF NOT EXISTS config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  TEXT NOT NULL)");
+    q2.exec();
+    if (getValue("is_use_source_path").isEmpty())
+        setValue("is_use_source_path", "1");
+    // Older schemas (and a file without a version) default to output next
+    // to the source again.
+    if (getValue("dbversion").toInt() < 3) {
         setValue("is_use_source_path", "1");
         setValue("dbversion", "3");
-        createDefaultLocation();
-        return;
     }
 
     QSqlQuery q(db);
@@ -73,11 +83,6 @@ void SettingsDatabase::open()
         StoragePath::instance()->setLocation(id, folder);
     } else {
         createDefaultLocation();
-    }
-    // Older schemas default to output next to the source again.
-    if (getValue("dbversion").toInt() < 3) {
-        setValue("is_use_source_path", "1");
-        setValue("dbversion", "3");
     }
 }
 

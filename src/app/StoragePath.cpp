@@ -61,6 +61,8 @@ QString StoragePath::dataDir()
     const QString dir =
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/";
     QDir().mkpath(dir);
+    // The settings and the analytics id live below: the user's alone.
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return dir;
 }
 

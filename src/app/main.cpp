@@ -1,11 +1,14 @@
 #include "AppInfo.h"
+#include "CommandLine.h"
 #include "DesktopUtils.h"
 #include "SingleInstance.h"
+#include "UnixSignals.h"
 #include "analytics/AnalyticsStartup.h"
 #include "shell/MainWindow.h"
 #include "update/FetchkitStartup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 
@@ -13,7 +16,7 @@ namespace {
 // Lives until the process ends; the main window polls it for second starts.
 SingleInstance* singleInstance()
 {
-    static SingleInstance* s = new SingleInstance(AppInfo::kName);
+    static SingleInstance* s = new SingleInstance;
     return s;
 }
 
@@ -40,15 +43,25 @@ void installFonts()
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer before anything needs a display.
+    const CommandLine early = CommandLine::parse(CommandLine::arguments(argc, argv), QDir::currentPath());
+    if (early.action != CommandLine::Action::Run)
+        return early.printOutcome();
+
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     auto* app = new QApplication(argc, argv);
     QApplication::setApplicationName(AppInfo::kName);
     QApplication::setApplicationVersion(AppInfo::kVersion);
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName("app.plumora.Plumora");
 
+    // Read again now that the toolkit has taken its own options out.
+    const StartRequest request =
+        CommandLine::parse(QCoreApplication::arguments().mid(1), QDir::currentPath()).request;
     // Before anything touches files, settings or the network.
-    if (!singleInstance()->tryRun()) {
+    if (!singleInstance()->tryRun(request)) {
         QCoreApplication::quit();
         delete app;
         return -1;
@@ -66,6 +79,9 @@ int main(int argc, char** argv)
     auto* window = new MainWindow;
     window->setSingleInstance(singleInstance());
     window->show();
+    window->openStartRequest(request);
+    // kill and Ctrl+C end a running job cleanly, as the close button does.
+    QObject::connect(UnixSignals::install(app), &UnixSignals::terminateRequested, window, &MainWindow::quitNow);
     const int code = app->exec();
     FetchkitStartup::stop();
 

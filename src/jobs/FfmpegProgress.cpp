@@ -2,29 +2,52 @@
 
 #include <QStringList>
 
-FfmpegProgress::Fields FfmpegProgress::scan(const QString& chunk)
+FfmpegProgress::FfmpegProgress(qint64 durationUs)
+    : m_durationUs(durationUs)
 {
-    Fields f;
-    // Only the first field of each kind in a chunk counts.
-    const QStringList dur = chunk.split(QStringLiteral("Duration: "));
-    if (dur.size() >= 2) {
-        const QStringList head = dur.at(1).split(QStringLiteral(", start:"));
-        if (head.size() >= 2) {
-            f.hasDuration = true;
-            f.durationText = head.at(0);
-            f.durationMs = timeStrToMillisecond(f.durationText);
-        }
+}
+
+bool FfmpegProgress::feed(const QByteArray& bytes)
+{
+    m_pending += bytes;
+    bool changed = false;
+    int eol;
+    while ((eol = m_pending.indexOf('\n')) >= 0) {
+        changed |= takeLine(m_pending.left(eol).trimmed());
+        m_pending.remove(0, eol + 1);
     }
-    const QStringList time = chunk.split(QStringLiteral("time="));
-    if (time.size() >= 2) {
-        const QStringList head = time.at(1).split(QStringLiteral(" bitrate="));
-        if (head.size() >= 2) {
-            f.hasTime = true;
-            f.timeText = head.at(0);
-            f.timeMs = timeStrToMillisecond(f.timeText);
-        }
+    return changed;
+}
+
+bool FfmpegProgress::takeLine(const QByteArray& line)
+{
+    const int eq = line.indexOf('=');
+    if (eq <= 0)
+        return false;
+    const QByteArray key = line.left(eq);
+    const QByteArray value = line.mid(eq + 1).trimmed();
+    int next = m_percent;
+    if (key == "progress") {
+        if (value != "end")
+            return false;
+        m_ended = true;
+        next = 100;
+    } else if (key == "out_time_us" && !m_ended && m_durationUs > 0) {
+        bool ok = false;
+        const qint64 us = value.toLongLong(&ok);
+        // "N/A" before the first frame, negative while timestamps settle.
+        if (!ok || us < 0)
+            return false;
+        next = int(qMin<qint64>(99, us * 100 / m_durationUs));
+        // Never backwards: the bar only moves forward.
+        next = qMax(next, m_percent);
+    } else {
+        return false;
     }
-    return f;
+    if (next == m_percent)
+        return false;
+    m_percent = next;
+    return true;
 }
 
 qint64 FfmpegProgress::timeStrToMillisecond(const QString& hhmmss)
@@ -38,17 +61,4 @@ qint64 FfmpegProgress::timeStrToMillisecond(const QString& hhmmss)
     const qint64 minutes = parts.at(1).toLongLong();
     const double seconds = parts.at(2).toDouble();
     return hours * 3600000 + minutes * 60000 + static_cast<qint64>(seconds * 1000.0);
-}
-
-bool FfmpegProgress::update(const QString& chunk, qint64* durationMs, int* percent)
-{
-    const Fields f = scan(chunk);
-    if (f.hasDuration && f.durationMs > *durationMs)
-        *durationMs = f.durationMs;
-    // Without a duration there is nothing to divide by; a negative time is
-    // ffmpeg's placeholder for a timestamp it does not know yet.
-    if (!f.hasTime || *durationMs <= 0 || f.timeMs < 0)
-        return false;
-    *percent = static_cast<int>(static_cast<double>(f.timeMs) / static_cast<double>(*durationMs) * 100.0);
-    return true;
 }

@@ -1,31 +1,36 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
-// Reads the duration and the elapsed time out of ffmpeg's diagnostic output.
-// Pure functions, shared by the removal and the overlay job. Each chunk is
-// read on its own; a field cut by a chunk boundary is missed.
+// Turns the key=value blocks that ffmpeg writes with "-progress pipe:1" into
+// a percentage of a known length. Fed with bytes as they arrive; a line cut
+// between two reads is joined before it is read. No Qt objects, no I/O.
 class FfmpegProgress
 {
 public:
-    // What one chunk of standard error carried.
-    struct Fields {
-        bool hasDuration = false;
-        QString durationText; // as after the first "Duration: ", e.g. "00:00:10.00"
-        qint64 durationMs = 0;
-        bool hasTime = false;
-        QString timeText;     // as after the first "time=", e.g. "00:00:05.00"
-        qint64 timeMs = 0;
-    };
+    // `durationUs` is the source's length; without one (0) only the end is
+    // reported.
+    explicit FfmpegProgress(qint64 durationUs = 0);
 
-    static Fields scan(const QString& chunk);
+    // Returns true when percent() changed.
+    bool feed(const QByteArray& bytes);
+
+    // -1 until the first position is known; at most 99 while ffmpeg runs
+    // (its clock can pass the source's length by a frame or an audio
+    // packet), 100 once it has written "progress=end".
+    int percent() const { return m_percent; }
+    bool isEnded() const { return m_ended; }
 
     // "hh:mm:ss.xx" to milliseconds; anything without exactly three
     // colon-separated parts ("N/A") gives 0.
     static qint64 timeStrToMillisecond(const QString& hhmmss);
 
-    // Feeds one chunk: keeps the longest duration in *durationMs and, when the
-    // chunk carries an elapsed time and the duration is known, sets *percent
-    // (truncated, not clamped: a little over 100 happens) and returns true.
-    static bool update(const QString& chunk, qint64* durationMs, int* percent);
+private:
+    bool takeLine(const QByteArray& line);
+
+    qint64 m_durationUs;
+    QByteArray m_pending;
+    int m_percent = -1;
+    bool m_ended = false;
 };

@@ -87,7 +87,8 @@ void VideoRemovePage::on_startBtn_clicked()
 
     qDebug() << "[DEST]" << destPath << "[VideoFile]" << videoPath << "[widget size]" << rects;
 
-    auto* job = new RemoveProcess(destPath, videoPath, rects, sourceLockPath, destLockPath);
+    // -1: the job finds the picture stream itself.
+    auto* job = new RemoveProcess(destPath, videoPath, rects, sourceLockPath, destLockPath, -1);
     connect(job, &RemoveProcess::sFinish, this, &VideoRemovePage::on_removeProcess_sFinish);
     connect(job, &RemoveProcess::sProcess, this, &VideoRemovePage::on_removeProcess_sProcess);
     connect(this, SIGNAL(sCancelProcess()), job, SLOT(on_cancelProcess()));
@@ -249,6 +250,9 @@ void VideoRemovePage::on_removeProcess_sFinish(int retCode, bool bCancel, QStrin
     // it must not end the new job's progress view.
     if (sender() && sender() != currentJob)
         return;
+    // Read now: the job deletes itself once this returns.
+    const auto* job = qobject_cast<FfmpegJob*>(sender());
+    const QString reason = job ? job->failureReason() : QString();
     currentJob = nullptr;
     showIdle();
     if (bCancel)
@@ -258,6 +262,7 @@ void VideoRemovePage::on_removeProcess_sFinish(int retCode, bool bCancel, QStrin
         box.exec();
     } else {
         FailedMessageBox box(this);
+        box.setReason(reason);
         box.exec();
     }
 }

@@ -1,67 +1,104 @@
 #include "PacketQueue.h"
 
-#include <cstring>
-
 extern "C" {
 #include <libavcodec/packet.h>
 }
 
-PacketQueue::PacketQueue()
-    : mSize(0)
-{
-}
-
 PacketQueue::~PacketQueue()
 {
-    clear();
+    std::lock_guard<std::mutex> guard(mLock);
+    dropAll();
 }
 
-void PacketQueue::push(AVPacket* packet)
+bool PacketQueue::put(AVPacket* packet)
 {
     {
         std::lock_guard<std::mutex> guard(mLock);
-        mPackets.push_back(packet);
-        mSize.store(static_cast<int>(mPackets.size()));
+        if (!mAborted) {
+            mEntries.push_back({packet, mSerial});
+            mBytes += packet->size + int64_t(sizeof(AVPacket));
+            packet = nullptr;
+        }
     }
-    mPushed.notify_one();
+    mChanged.notify_one();
+    if (!packet)
+        return true;
+    av_packet_free(&packet);
+    return false;
 }
 
-bool PacketQueue::pop(AVPacket*& packet)
+int PacketQueue::get(AVPacket** packet, int* serial, bool block)
+{
+    {
+        std::unique_lock<std::mutex> lock(mLock);
+        const int got = take(lock, packet, serial, block);
+        if (got <= 0 || !mOnTaken)
+            return got;
+    }
+    mOnTaken();
+    return 1;
+}
+
+int PacketQueue::take(std::unique_lock<std::mutex>& lock, AVPacket** packet, int* serial, bool block)
+{
+    if (block)
+        mChanged.wait(lock, [this] { return mAborted || !mEntries.empty(); });
+    if (mAborted)
+        return -1;
+    if (mEntries.empty())
+        return 0;
+    const Entry e = mEntries.front();
+    mEntries.pop_front();
+    mBytes -= e.packet->size + int64_t(sizeof(AVPacket));
+    *packet = e.packet;
+    *serial = e.serial;
+    return 1;
+}
+
+int PacketQueue::flush()
 {
     std::lock_guard<std::mutex> guard(mLock);
-    if (mPackets.empty())
-        return false;
-    packet = mPackets.front();
-    mPackets.pop_front();
-    mSize.store(static_cast<int>(mPackets.size()));
-    return true;
+    dropAll();
+    return ++mSerial;
 }
 
-void PacketQueue::clear()
+void PacketQueue::abort()
+{
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mAborted = true;
+    }
+    mChanged.notify_all();
+}
+
+void PacketQueue::dropAll()
+{
+    for (Entry& e : mEntries)
+        av_packet_free(&e.packet);
+    mEntries.clear();
+    mBytes = 0;
+}
+
+int PacketQueue::serial() const
 {
     std::lock_guard<std::mutex> guard(mLock);
-    for (AVPacket* p : mPackets)
-        av_packet_free(&p);
-    mPackets.clear();
-    mSize.store(0);
+    return mSerial;
 }
 
-AVPacket* PacketQueue::makeFlushPacket()
+int PacketQueue::count() const
 {
-    AVPacket* p = av_packet_alloc();
-    if (!p)
-        return nullptr;
-    if (av_new_packet(p, 10) < 0) {
-        av_packet_free(&p);
-        return nullptr;
-    }
-    std::memset(p->data, 0, 10);
-    std::memcpy(p->data, "FLUSH", 6);
-    return p;
+    std::lock_guard<std::mutex> guard(mLock);
+    return int(mEntries.size());
 }
 
-bool PacketQueue::isFlushPacket(const AVPacket* packet)
+int64_t PacketQueue::bytes() const
 {
-    return packet && packet->data && packet->size >= 6
-        && std::memcmp(packet->data, "FLUSH", 6) == 0;
+    std::lock_guard<std::mutex> guard(mLock);
+    return mBytes;
+}
+
+bool PacketQueue::aborted() const
+{
+    std::lock_guard<std::mutex> guard(mLock);
+    return mAborted;
 }

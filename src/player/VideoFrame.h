@@ -18,4 +18,9 @@ public:
     uint8_t* buffer;
     int32_t width;
     int32_t height;
+    // How the samples map to RGB: BT.601 or BT.709 coefficients, and
+    // whether the samples use the full 0..255 range or the limited one.
+    enum Matrix : int32_t { Bt601 = 601, Bt709 = 709 };
+    Matrix matrix = Bt601;
+    bool fullRange = false;
 };

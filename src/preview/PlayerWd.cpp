@@ -2,6 +2,7 @@
 #include "ui_PlayerWd.h"
 
 #include "ContainerWd.h"
+#include "EngineLogCategory.h"
 #include "ShowVideoWidget.h"
 #include "analytics/GAnalytics.h"
 #include "common/FunctionTransfer.h"
@@ -19,6 +20,7 @@ PlayerWd::PlayerWd(QWidget* parent)
     , mSelf(this)
 {
     ui->setupUi(this);
+    installEngineLog();
     mTotalText = QStringLiteral("00:00:00");
 
     mPlayer = new VideoPlayer();
@@ -43,12 +45,12 @@ PlayerWd::PlayerWd(QWidget* parent)
 PlayerWd::~PlayerWd()
 {
     // The engine goes first: its threads must not call into a half-destroyed
-    // panel. Deleting it ends the play and decode threads and the sound.
-    mPlayer->stop(true);
-    mProgressTimer->stop();
-    delete mProgressTimer;
+    // panel. Deleting it quits the file (also one still opening) and joins
+    // its threads.
     mPlayer->setCallBack(nullptr);
     delete mPlayer;
+    mProgressTimer->stop();
+    delete mProgressTimer;
     delete ui;
 }
 
@@ -82,6 +84,11 @@ void PlayerWd::openFile(const QString& path)
     mPlayer->stop(false);
     mPlayer->startPlayback(path.toUtf8().toStdString());
     emit sPlayFile(path);
+}
+
+int PlayerWd::videoStreamIndex() const
+{
+    return mPlayer->videoStreamIndex();
 }
 
 void PlayerWd::pause()
@@ -220,20 +227,20 @@ void PlayerWd::showTotalTime(int64_t uSec)
 
 void PlayerWd::showState(int32_t state)
 {
-    qDebug() << "PlayerWd::onPlayerStateChanged" << state;
+    qCDebug(lcEngine) << "PlayerWd::onPlayerStateChanged" << state;
     mState = state;
     switch (state) {
     case Playing:
-        qDebug() << "Playing";
+        qCDebug(lcEngine) << "Playing";
         ui->playPauseBtn->setChecked(true);
         mProgressTimer->start();
         break;
     case Pause:
-        qDebug() << "Pause";
+        qCDebug(lcEngine) << "Pause";
         ui->playPauseBtn->setChecked(false);
         break;
     case Stop:
-        qDebug() << "Stop";
+        qCDebug(lcEngine) << "Stop";
         ui->playPauseBtn->setChecked(false);
         ui->playSlider->setValue(ui->playSlider->maximum());
         ui->durationLabel->setText(mTotalText + "/" + mTotalText);
@@ -249,19 +256,35 @@ void PlayerWd::onOpenVideoFileFailed(const int& code)
     const int c = code;
     const QPointer<PlayerWd> self = mSelf;
     FunctionTransfer::runInMainThread([self, c] {
-        if (self)
-            qDebug().noquote() << QString("open file failed %1").arg(c);
+        if (!self)
+            return;
+        qCDebug(lcEngine).noquote() << QString("open file failed %1").arg(c);
+        self->dropFile();
     });
+}
+
+// The file cannot be previewed (unreadable, no picture): nothing of it or
+// of the file before may stay to be marked or processed.
+void PlayerWd::dropFile()
+{
+    mMailbox.take();
+    mContainer->clearWidgets();
+    mContainer->setVideoSize(0, 0);
+    ui->videoPlayerWd->showFrame(nullptr);
+    mCurrentFile.clear();
+    mTotalText.clear();
+    mTotalUs = 0;
+    ui->playSlider->setRange(0, 0);
+    mState = Stop;
+    ui->playPauseBtn->setChecked(false);
+    mProgressTimer->stop();
+    ui->durationLabel->clear();
+    AutoCloseFloatTip::showCannotOpenTip();
 }
 
 void PlayerWd::onOpenSdlFailed(const int& code)
 {
-    const int c = code;
-    const QPointer<PlayerWd> self = mSelf;
-    FunctionTransfer::runInMainThread([self, c] {
-        if (self)
-            qDebug().noquote() << QString("open Sdl failed %1").arg(c);
-    });
+    qCInfo(lcEngine) << "no sound output" << code;
 }
 
 void PlayerWd::onTotalTimeChanged(const int64_t& uSec)
@@ -299,12 +322,21 @@ void PlayerWd::onVideoSizeChanged(const int& width, const int& height)
 
 void PlayerWd::onVideoFrame(std::shared_ptr<VideoFrame> videoFrame)
 {
+    if (!videoFrame || !mMailbox.put(std::move(videoFrame)))
+        return;
     const QPointer<PlayerWd> self = mSelf;
-    FunctionTransfer::runInMainThread([self, videoFrame] {
-        if (!self || !videoFrame)
-            return;
-        // Size first, so a box drawn on this picture maps with its size.
-        self->mContainer->setVideoSize(videoFrame->width, videoFrame->height);
-        self->ui->videoPlayerWd->presentFrame(videoFrame);
+    FunctionTransfer::runInMainThread([self] {
+        if (self)
+            self->showNewestFrame();
     });
+}
+
+void PlayerWd::showNewestFrame()
+{
+    std::shared_ptr<VideoFrame> frame = mMailbox.take();
+    if (!frame)
+        return;
+    // Size first, so a box drawn on this picture maps with its size.
+    mContainer->setVideoSize(frame->width, frame->height);
+    ui->videoPlayerWd->showFrame(std::move(frame));
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "jobs/OverlayItem.h"
+#include "player/FrameMailbox.h"
 #include "player/VideoPlayerCallBack.h"
 
 class ContainerWd;
@@ -21,8 +22,9 @@ namespace Ui { class PlayerWd; }
 //
 // It is the engine's only receiver. The engine calls it on its own threads;
 // every call is turned into a callable that is queued to the GUI thread and
-// runs only while the panel still exists. Everything else runs on the GUI
-// thread. Needs FunctionTransfer::init() to have run.
+// runs only while the panel still exists (pictures go through a one-slot
+// mailbox, so a busy GUI thread skips them). Everything else runs on the
+// GUI thread. Needs FunctionTransfer::init() to have run.
 class PlayerWd : public QFrame, public VideoPlayerCallBack
 {
     Q_OBJECT
@@ -57,6 +59,9 @@ public:
     QString currentFile() const { return mCurrentFile; }
     int32_t state() const { return mState; }
     int64_t totalMicroseconds() const { return mTotalUs; }
+    // The stream shown (and so the one a job must process); -1 when no
+    // file with pictures is open.
+    int videoStreamIndex() const;
 
     // VideoPlayerCallBack, called on the engine's threads.
     void onOpenVideoFileFailed(const int& code) override;
@@ -88,6 +93,8 @@ private:
     void showState(int32_t state);
     void seekTo(int64_t uSec);
     void placeContainer();
+    void showNewestFrame();
+    void dropFile();
 
     Ui::PlayerWd* ui;
     VideoPlayer* mPlayer;
@@ -97,6 +104,9 @@ private:
     QString mTotalText;
     int64_t mTotalUs = 0;
     ContainerWd* mContainer;
+    // The newest picture from the engine's video thread; the GUI thread
+    // takes it on the one queued wake-up.
+    FrameMailbox mMailbox;
     // Set once in the constructor, then only copied: the engine threads copy
     // it into every callable and the callable checks it on the GUI thread,
     // so work queued before the panel was destroyed is dropped.

@@ -6,6 +6,8 @@
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
+#include <QVector3D>
+#include <QGenericMatrix>
 #include <cstring>
 
 #include "common/FunctionTransfer.h"
@@ -32,6 +34,8 @@ const char* const kVertexSource =
     "    textureOut = textureIn;\n"
     "}\n";
 
+// The samples are first moved to zero black and centred chroma (offset),
+// scaled to full range, then turned to RGB by the picture's matrix.
 const char* const kFragmentSource =
     "#ifdef GL_ES\n"
     "precision mediump float;\n"
@@ -40,17 +44,38 @@ const char* const kFragmentSource =
     "uniform sampler2D tex_y;\n"
     "uniform sampler2D tex_u;\n"
     "uniform sampler2D tex_v;\n"
+    "uniform mat3 yuvToRgb;\n"
+    "uniform vec3 yuvOffset;\n"
     "void main(void)\n"
     "{\n"
-    "    vec3 yuv;\n"
-    "    yuv.x = texture2D(tex_y, textureOut).r;\n"
-    "    yuv.y = texture2D(tex_u, textureOut).r - 0.5;\n"
-    "    yuv.z = texture2D(tex_v, textureOut).r - 0.5;\n"
-    "    vec3 rgb = mat3(1.0, 1.0, 1.0,\n"
-    "                    0.0, -0.39465, 2.03211,\n"
-    "                    1.13983, -0.58060, 0.0) * yuv;\n"
-    "    gl_FragColor = vec4(rgb, 1.0);\n"
+    "    vec3 yuv = vec3(texture2D(tex_y, textureOut).r,\n"
+    "                    texture2D(tex_u, textureOut).r,\n"
+    "                    texture2D(tex_v, textureOut).r) - yuvOffset;\n"
+    "    gl_FragColor = vec4(clamp(yuvToRgb * yuv, 0.0, 1.0), 1.0);\n"
     "}\n";
+
+// Column-major YUV->RGB for 8-bit samples already offset: the range scale
+// (255/219 luma, 255/224 chroma when limited) folded into the coefficients.
+void yuvMatrix(VideoFrame::Matrix matrix, bool fullRange, float out[9], float offset[3])
+{
+    double kr = 0.299, kb = 0.114;
+    if (matrix == VideoFrame::Bt709) {
+        kr = 0.2126;
+        kb = 0.0722;
+    }
+    const double kg = 1.0 - kr - kb;
+    const double ys = fullRange ? 1.0 : 255.0 / 219.0;
+    const double cs = fullRange ? 1.0 : 255.0 / 224.0;
+    const double rv = 2.0 * (1.0 - kr);
+    const double bu = 2.0 * (1.0 - kb);
+    const double gu = -bu * kb / kg;
+    const double gv = -rv * kr / kg;
+    const double m[9] = {ys, ys, ys, 0.0, gu * cs, bu * cs, rv * cs, gv * cs, 0.0};
+    for (int i = 0; i < 9; ++i)
+        out[i] = float(m[i]);
+    offset[0] = fullRange ? 0.0f : 16.0f / 255.0f;
+    offset[1] = offset[2] = 128.0f / 255.0f;
+}
 
 } // namespace
 
@@ -76,11 +101,11 @@ void ShowVideoWidget::presentFrame(std::shared_ptr<VideoFrame> newFrame)
     const QPointer<ShowVideoWidget> target = self;
     FunctionTransfer::runInMainThread([target, newFrame]() {
         if (target)
-            target->receiveFrame(newFrame);
+            target->showFrame(newFrame);
     });
 }
 
-void ShowVideoWidget::receiveFrame(std::shared_ptr<VideoFrame> newFrame)
+void ShowVideoWidget::showFrame(std::shared_ptr<VideoFrame> newFrame)
 {
     const int width = newFrame ? newFrame->width : 0;
     const int height = newFrame ? newFrame->height : 0;
@@ -88,7 +113,6 @@ void ShowVideoWidget::receiveFrame(std::shared_ptr<VideoFrame> newFrame)
         && width > 0 && height > 0) {
         videoWidth = width;
         videoHeight = height;
-        qDebug() << "ShowVideoWidget::setVideoWidth" << width << height << isHidden();
         // No GL context is current here; refit at the next paint.
         verticesStale = true;
     }
@@ -101,7 +125,6 @@ void ShowVideoWidget::receiveFrame(std::shared_ptr<VideoFrame> newFrame)
 
 void ShowVideoWidget::initializeGL()
 {
-    qDebug() << "ShowVideoWidget::initializeGL" << static_cast<const void*>(frame.get());
     glReady = true;
     initializeOpenGLFunctions();
     glEnable(GL_DEPTH_TEST);
@@ -126,6 +149,8 @@ void ShowVideoWidget::initializeGL()
     uniformY = program->uniformLocation("tex_y");
     uniformU = program->uniformLocation("tex_u");
     uniformV = program->uniformLocation("tex_v");
+    uniformMatrix = program->uniformLocation("yuvToRgb");
+    uniformOffset = program->uniformLocation("yuvOffset");
 
     std::memcpy(vertices, kFullQuad, sizeof(vertices));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -160,7 +185,7 @@ void ShowVideoWidget::releaseGL()
     delete vertexShader;
     delete fragmentShader;
     vertexShader = fragmentShader = nullptr;
-    uniformY = uniformU = uniformV = -1;
+    uniformY = uniformU = uniformV = uniformMatrix = uniformOffset = -1;
     doneCurrent();
     glReady = false;
 }
@@ -253,6 +278,11 @@ void ShowVideoWidget::paintGL()
     program->setUniformValue(uniformY, 0);
     program->setUniformValue(uniformU, 1);
     program->setUniformValue(uniformV, 2);
+    float matrix[9];
+    float offset[3];
+    yuvMatrix(frame->matrix, frame->fullRange, matrix, offset);
+    program->setUniformValue(uniformMatrix, QMatrix3x3(matrix).transposed());
+    program->setUniformValue(uniformOffset, QVector3D(offset[0], offset[1], offset[2]));
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     program->release();
     glActiveTexture(GL_TEXTURE0);

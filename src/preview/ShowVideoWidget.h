@@ -15,8 +15,8 @@ class QOpenGLTexture;
 // the whole view. GUI thread only.
 extern bool VideoKeepAspectRatio;
 
-// Draws the newest I420 picture with a YUV->RGB shader, fitted into the widget
-// with black bars. Every member below is owned by the GUI thread; the only
+// Draws the newest I420 picture with a YUV->RGB shader (the picture's own
+// matrix and range), fitted into the widget with black bars. Every member below is owned by the GUI thread; the only
 // entry used from other threads is presentFrame().
 class ShowVideoWidget : public QOpenGLWidget, protected QOpenGLFunctions
 {
@@ -30,6 +30,8 @@ public:
     // Frames still in transit when the view is deleted are dropped; the
     // caller's thread must have stopped calling before the view is deleted.
     void presentFrame(std::shared_ptr<VideoFrame> newFrame);
+    // GUI thread: shows newFrame at once; null shows black.
+    void showFrame(std::shared_ptr<VideoFrame> newFrame);
 
 protected:
     void initializeGL() override;
@@ -41,7 +43,6 @@ protected:
     void updateVertices(int width, int height);
 
 private:
-    void receiveFrame(std::shared_ptr<VideoFrame> newFrame);
     void releaseGL();
     void setAttributePointers();
     void uploadPlane(GLuint textureId, int unit, int width, int height, const uint8_t* pixels);
@@ -73,6 +74,8 @@ private:
     int32_t uniformY = -1;
     int32_t uniformU = -1;
     int32_t uniformV = -1;
+    int32_t uniformMatrix = -1;
+    int32_t uniformOffset = -1;
 
     int64_t lastActivity = 0;
 

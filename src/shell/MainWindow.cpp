@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QMenu>
 #include <QThread>
@@ -14,6 +15,8 @@
 #include "app/DesktopUtils.h"
 #include "app/SingleInstance.h"
 #include "common/FunctionTransfer.h"
+#include "pages/OutputNaming.h"
+#include "pages/RemoveHomePage.h"
 #include "pages/dialogs/AutoCloseFloatTip.h"
 #include "pages/dialogs/QuitProcessMessageBox.h"
 #include "player/VideoPlayer.h"
@@ -144,6 +147,13 @@ void MainWindow::on_closeBtn_clicked()
         bAskingToQuit = false;
         if (answer != QDialog::Accepted)
             return;
+    }
+    quitNow();
+}
+
+void MainWindow::quitNow()
+{
+    if (Config::instance()->isRemoving) {
         ui->videoRemovePage->on_cancelBtn_clicked();
         // The exit below skips the event loop, so the cancelled job's
         // deferred deletion would never run: its lock files would stay in
@@ -183,10 +193,41 @@ void MainWindow::on_option_openHelpCenter()
     openWebPage(QString::fromLatin1(kHelpCenterUrl));
 }
 
+void MainWindow::openStartRequest(const StartRequest& request)
+{
+    if (!request.file.isEmpty()
+        && (!QFileInfo(request.file).isFile() || !OutputNaming::isVideoFile(request.file))) {
+        AutoCloseFloatTip::showAddVideoTip();
+        return;
+    }
+    switch (request.page) {
+    case StartPage::Home:
+        break;
+    case StartPage::Remove:
+        if (!request.file.isEmpty())
+            RemoveHomePage::instance()->openFile(request.file);
+        on_menuRemoveBtn_clicked();
+        break;
+    case StartPage::Add:
+        // This window has no addition workflow yet.
+        AutoCloseFloatTip::showComingSoonTip();
+        break;
+    }
+}
+
 void MainWindow::onOneSecondTimerTimeout()
 {
-    if (singleInstance && singleInstance->takeRequest()) {
-        showMinimized();
-        showNormal();
+    if (!singleInstance)
+        return;
+    StartRequest request;
+    bool raised = false;
+    while (singleInstance->takeRequest(&request)) {
+        if (!raised) {
+            // Minimise first: this brings a hidden or covered window forward too.
+            showMinimized();
+            showNormal();
+            raised = true;
+        }
+        openStartRequest(request);
     }
 }

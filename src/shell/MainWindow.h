@@ -1,4 +1,5 @@
 #pragma once
+#include "app/StartRequest.h"
 #include "shell/base/BaseDialog.h"
 
 class QCloseEvent;
@@ -16,9 +17,15 @@ public:
     ~MainWindow() override;
 
     static MainWindow* instance();
-    // The single-instance segment that a second start writes to; polled
-    // once a second from onInit on.
+    // Where later starts leave their requests; served once a second from
+    // onInit on (the window comes to the front and opens the request).
     void setSingleInstance(SingleInstance* single);
+    // Opens a start's file on the page it asks for. A file that is missing
+    // or not one of the accepted video types shows "Please add a video!".
+    void openStartRequest(const StartRequest& request);
+    // Cancels a running job (its partial output and lock files go) and ends
+    // the process without asking; for SIGTERM and SIGINT.
+    void quitNow();
 
 public slots:
     void on_menuHomeBtn_clicked();

@@ -6,6 +6,7 @@
 #include "app/Config.h"
 #include "app/SettingsDatabase.h"
 #include "app/StoragePath.h"
+#include "analytics/AnalyticsStartup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,9 +80,17 @@ private:
     QString name;
 };
 
-struct ChildResult { int id = -99; QString folder; };
+// Child mode: one application start's handling of the analytics client id.
+int clientIdChild()
+{
+    QCoreApplication::setApplicationName("Plumora");
+    QTextStream(stdout) << AnalyticsStartup::run() << '\n';
+    return 0;
+}
 
-ChildResult runChild(const QString& home)
+struct ChildResult { int id = -99; QString folder; QStringList lines; };
+
+ChildResult runChild(const QString& home, const QString& mode = "--open-store")
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
@@ -91,11 +100,12 @@ ChildResult runChild(const QString& home)
     env.remove("XDG_VIDEOS_DIR");
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationFilePath(), {"--open-store"});
+    p.start(QCoreApplication::applicationFilePath(), {mode});
     ChildResult r;
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return r;
     const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    r.lines = lines;
     if (lines.size() >= 2) {
         r.id = lines[0].toInt();
         r.folder = lines[1];
@@ -111,6 +121,11 @@ class TestSettings : public QObject
 private slots:
     void initTestCase();
     void firstStartCreatesSchemaAndDefaults();
+    void emptyOrHalfMadeFileHeals_data();
+    void emptyOrHalfMadeFileHeals();
+    void clientIdKeptAcrossStarts();
+    void onlyTheUserCanRead_data();
+    void onlyTheUserCanRead();
     void olderSchemaSwitchesBackToSourceFolder();
     void staleCurrentLocation_data();
     void staleCurrentLocation();
@@ -172,6 +187,77 @@ void TestSettings::firstStartCreatesSchemaAndDefaults()
     QCOMPARE(again.id, 1);
     QCOMPARE(again.folder, home + "/Videos/");
     QCOMPARE(f.rows("SELECT count(*) FROM config"), QStringList({"3"}));
+}
+
+void TestSettings::emptyOrHalfMadeFileHeals_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("0-byte file") << "empty";
+    QTest::newRow("first start cut after one table") << "location only";
+    QTest::newRow("tables without rows") << "tables";
+}
+
+void TestSettings::emptyOrHalfMadeFileHeals()
+{
+    QFETCH(QString, state);
+    const QString home = makeHome("heal-" + QString(state).replace(' ', '-'));
+    {
+        Fixture f(dbFileUnder(home));
+        if (state == "location only")
+            f.exec("CREATE TABLE location ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, path  TEXT NOT NULL)");
+        else if (state == "tables")
+            f.createSchema();
+    }
+    QCOMPARE(QFileInfo(dbFileUnder(home)).size() == 0, state == "empty");
+    const ChildResult r = runChild(home);
+    QCOMPARE(r.id, 1);
+
+    Fixture f(dbFileUnder(home));
+    QCOMPARE(f.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence' ORDER BY name"),
+             QStringList({"config", "location"}));
+    QCOMPARE(f.rows("SELECT param, value FROM config ORDER BY param"),
+             QStringList({"CurLocationId|1", "dbversion|3", "is_use_source_path|1"}));
+    QCOMPARE(f.rows("SELECT id, path FROM location"), QStringList({"1|" + home + "/Videos"}));
+}
+
+void TestSettings::clientIdKeptAcrossStarts()
+{
+    const QString home = makeHome("client-id");
+    { Fixture f(dbFileUnder(home)); }
+    QCOMPARE(QFileInfo(dbFileUnder(home)).size(), 0);
+    const QString first = runChild(home, "--client-id").lines.value(0);
+    const QString second = runChild(home, "--client-id").lines.value(0);
+    QVERIFY2(QRegularExpression("^\\{[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\}$").match(first).hasMatch(),
+             qPrintable(first));
+    QCOMPARE(second, first);
+}
+
+void TestSettings::onlyTheUserCanRead_data()
+{
+    QTest::addColumn<bool>("existingLoose");
+    QTest::newRow("first start") << false;
+    QTest::newRow("files of an older start, readable by all") << true;
+}
+
+void TestSettings::onlyTheUserCanRead()
+{
+    QFETCH(bool, existingLoose);
+    const QString home = makeHome(QString("modes%1").arg(existingLoose));
+    const QString dataDir = home + "/.local/share/Plumora";
+    if (existingLoose) {
+        { Fixture f(dbFileUnder(home)); f.createSchema(); }
+        QVERIFY(QFile::setPermissions(dbFileUnder(home), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(dataDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    }
+    QCOMPARE(runChild(home).id, 1);
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto all = owner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                   | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+                   | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(dataDir).permissions() & all, owner | QFileDevice::ExeOwner);
+    QCOMPARE(QFileInfo(dbFileUnder(home)).permissions() & all, owner);
 }
 
 void TestSettings::olderSchemaSwitchesBackToSourceFolder()
@@ -383,6 +469,10 @@ int main(int argc, char** argv)
     if (argc > 1 && qstrcmp(argv[1], "--open-store") == 0) {
         QCoreApplication app(argc, argv);
         return openStoreChild();
+    }
+    if (argc > 1 && qstrcmp(argv[1], "--client-id") == 0) {
+        QCoreApplication app(argc, argv);
+        return clientIdChild();
     }
     TestHome home;
     QCoreApplication app(argc, argv);

@@ -1,34 +1,30 @@
-// Single instance with the real application binary, plus the serving side
-// and the immediate exit. The children share this test's private temporary
-// folder, which keys the shared segment, so a running Plumora elsewhere on
-// the machine cannot interfere.
+// Single instance per user: the real application binary started twice, by
+// one user and by two, the hand-over of a later start's request, peers that
+// send something else, and the immediate exit. Every start gets a private
+// runtime folder, so a Plumora running elsewhere on the machine cannot
+// interfere.
 #include "TestHome.h"
 #include "app/AppExit.h"
 #include "app/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
-#include <QSharedMemory>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <csignal>
-#include <sys/ipc.h>
-#include <sys/shm.h>
-#include <sys/types.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(StartRequest)
 
 namespace {
-char readByte(QSharedMemory& shm)
-{
-    if (!shm.lock())
-        return 0;
-    const char c = *static_cast<const char*>(shm.constData());
-    shm.unlock();
-    return c;
-}
-
 // Child mode: exitApplication from inside the event loop.
 int exitFromLoopChild(int argc, char** argv)
 {
@@ -38,6 +34,30 @@ int exitFromLoopChild(int argc, char** argv)
     std::printf("returned to main\n");
     return 3;
 }
+
+// A later start's side, on its own thread: it waits for the running
+// instance's answer, which this thread's event loop gives.
+bool startFromOtherThread(const QString& name, const StartRequest& request)
+{
+    bool first = true;
+    QThread* t = QThread::create([&] { first = SingleInstance(name).tryRun(request); });
+    t->start();
+    while (!t->wait(10))
+        QCoreApplication::processEvents();
+    delete t;
+    return first;
+}
+
+// True once something listens on the socket. The probe sends nothing, so it
+// is no request.
+bool listening(const QString& socketPath)
+{
+    QLocalSocket probe;
+    probe.connectToServer(socketPath);
+    const bool ok = probe.waitForConnected(1000);
+    probe.abort();
+    return ok;
+}
 }  // namespace
 
 class TestSingleInstance : public QObject
@@ -45,94 +65,195 @@ class TestSingleInstance : public QObject
     Q_OBJECT
 private slots:
     void secondStartIsRefusedUntilFirstIsKilled();
-    void runningInstanceServesRequestOnce();
+    void twoUsersEachRunTheirOwn();
+    void requestReachesRunningInstance_data();
+    void requestReachesRunningInstance();
+    void foreignDataIsDropped_data();
+    void foreignDataIsDropped();
     void exitApplicationEndsAtOnceWithZero();
-    void cleanupTestCase();
 
 private:
-    bool startApp(QProcess& p)
+    // A private runtime folder as the session gives one: 0700, owned by uid.
+    static bool makeRuntimeDir(const QString& path, uid_t uid)
     {
-        p.setProgram(PLUMORA_BIN);
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start();
-        return p.waitForStarted();
+        return QDir().mkpath(path) && ::chown(QFile::encodeName(path).constData(), uid, gid_t(-1)) == 0
+            && ::chmod(QFile::encodeName(path).constData(), 0700) == 0;
     }
-    // Waits until the running instance holds the segment. Looks at the
-    // attach count without attaching: a probe that attached and detached
-    // would itself release a segment left by a killed instance.
-    bool waitUntilOwned(QProcess& p)
+    static void startApp(QProcess& p, const QString& runtimeDir, const QStringList& userPrefix = {},
+                         const QString& home = QString(), const QString& program = PLUMORA_BIN)
     {
-        const QByteArray keyFile = QFile::encodeName(QSharedMemory("Plumora").nativeKey());
-        for (int i = 0; i < 300 && p.state() == QProcess::Running; ++i) {
-            const key_t key = ::ftok(keyFile.constData(), 'Q');
-            const int id = key == -1 ? -1 : ::shmget(key, 0, 0);
-            struct shmid_ds info;
-            if (id != -1 && ::shmctl(id, IPC_STAT, &info) == 0 && info.shm_nattch >= 1)
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtimeDir);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (!home.isEmpty()) {
+            // Another user has no key to this display; its output is only
+            // the off-screen platform's complaints, shown on failure.
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            env.remove("DISPLAY");
+            env.remove("XAUTHORITY");
+            env.insert("HOME", home);
+            env.remove("XDG_DATA_HOME");
+            env.remove("XDG_CONFIG_HOME");
+            env.remove("XDG_CACHE_HOME");
+            p.setProcessChannelMode(QProcess::MergedChannels);
+        }
+        p.setProcessEnvironment(env);
+        if (userPrefix.isEmpty())
+            p.start(program, QStringList());
+        else
+            p.start(userPrefix.first(), userPrefix.mid(1) + QStringList{"--", program});
+    }
+    static bool waitUntilListening(QProcess& p, const QString& runtimeDir)
+    {
+        for (int i = 0; i < 300 && p.state() != QProcess::NotRunning; ++i) {
+            if (listening(runtimeDir + "/plumora.socket"))
                 return true;
             QTest::qWait(100);
         }
         return false;
     }
+    static void stop(QProcess& p)
+    {
+        if (p.state() != QProcess::NotRunning) {
+            ::kill(pid_t(p.processId()), SIGKILL);
+            p.waitForFinished(10000);
+        }
+    }
+
+    QTemporaryDir m_tmp;
 };
 
 void TestSingleInstance::secondStartIsRefusedUntilFirstIsKilled()
 {
+    const QString runtime = m_tmp.path() + "/one-user";
+    QVERIFY(makeRuntimeDir(runtime, ::getuid()));
+
     QProcess first;
-    QVERIFY(startApp(first));
-    QVERIFY(waitUntilOwned(first));
+    startApp(first, runtime);
+    QVERIFY(waitUntilListening(first, runtime));
 
     QProcess second;
-    QVERIFY(startApp(second));
+    startApp(second, runtime);
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 255);  // -1 as the system reports it
     QCOMPARE(first.state(), QProcess::Running);
-    {
-        QSharedMemory shm("Plumora");
-        QVERIFY(shm.attach());
-        QCOMPARE(readByte(shm), 'o');
-    }
 
-    // A killed owner leaves its segment behind; the next start still runs.
-    ::kill(first.processId(), SIGKILL);
-    QVERIFY(first.waitForFinished(10000));
+    // A killed owner leaves its socket file behind; the next start still runs.
+    stop(first);
+    QVERIFY(QFile::exists(runtime + "/plumora.socket"));
     QProcess third;
-    QVERIFY(startApp(third));
-    QVERIFY(waitUntilOwned(third));
+    startApp(third, runtime);
+    QVERIFY(waitUntilListening(third, runtime));
 
     QProcess fourth;
-    QVERIFY(startApp(fourth));
+    startApp(fourth, runtime);
     QVERIFY(fourth.waitForFinished(30000));
     QCOMPARE(fourth.exitCode(), 255);
     QCOMPARE(third.state(), QProcess::Running);
-
-    ::kill(third.processId(), SIGKILL);
-    QVERIFY(third.waitForFinished(10000));
+    stop(third);
 }
 
-void TestSingleInstance::cleanupTestCase()
+void TestSingleInstance::twoUsersEachRunTheirOwn()
 {
-    // Release a segment a killed instance left behind (the last detach frees it).
-    QSharedMemory leftover("Plumora");
-    if (leftover.attach())
-        leftover.detach();
+    if (::getuid() != 0)
+        QSKIP("starting a second user's instance needs root (setpriv)");
+    const passwd* nobody = ::getpwnam("nobody");
+    QVERIFY(nobody);
+    const QStringList asNobody{"setpriv", QString("--reuid=%1").arg(nobody->pw_uid),
+                               QString("--regid=%1").arg(nobody->pw_gid), "--clear-groups"};
+    // One temporary folder for both users, as /tmp is: a key kept there
+    // would be shared, a socket in each user's runtime folder is not.
+    const QString shared = m_tmp.path() + "/tmp";
+    QVERIFY(QDir().mkpath(shared));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(m_tmp.path()).constData(), 0755) == 0);
+    qputenv("TMPDIR", shared.toLocal8Bit());
+    const QString mine = m_tmp.path() + "/run-root";
+    const QString theirs = m_tmp.path() + "/run-nobody";
+    const QString theirHome = m_tmp.path() + "/home-nobody";
+    QVERIFY(makeRuntimeDir(mine, ::getuid()));
+    QVERIFY(makeRuntimeDir(theirs, nobody->pw_uid));
+    QVERIFY(makeRuntimeDir(theirHome, nobody->pw_uid));
+    // The build folder may sit where the other user cannot reach it.
+    const QString program = m_tmp.path() + "/plumora";
+    QVERIFY(QFile::copy(PLUMORA_BIN, program));
+
+    QProcess first;
+    startApp(first, mine);
+    QVERIFY(waitUntilListening(first, mine));
+    QProcess other;
+    startApp(other, theirs, asNobody, theirHome, program);
+    QVERIFY2(waitUntilListening(other, theirs), other.readAll().constData());
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // Each user still has only one.
+    QProcess again;
+    startApp(again, theirs, asNobody, theirHome, program);
+    QVERIFY(again.waitForFinished(30000));
+    QCOMPARE(again.exitCode(), 255);
+    QCOMPARE(other.state(), QProcess::Running);
+    QCOMPARE(first.state(), QProcess::Running);
+    stop(other);
+    stop(first);
+    qunsetenv("TMPDIR");
 }
 
-void TestSingleInstance::runningInstanceServesRequestOnce()
+void TestSingleInstance::requestReachesRunningInstance_data()
 {
-    const QString key = "PlumoraServeTest";
-    SingleInstance running(key);
+    QTest::addColumn<StartRequest>("request");
+    QTest::newRow("plain start") << StartRequest{};
+    QTest::newRow("file on removal")
+        << StartRequest{StartPage::Remove, "/videos/holiday clip (1).mp4"};
+    QTest::newRow("file on addition, not ASCII")
+        << StartRequest{StartPage::Add, QString::fromUtf8("/v/\xe5\xbd\xb1\xe7\x89\x87\n\xf0\x9f\x8e\xac.mkv")};
+}
+
+void TestSingleInstance::requestReachesRunningInstance()
+{
+    QFETCH(StartRequest, request);
+    const QString name = m_tmp.path() + "/serve.socket";
+    SingleInstance running(name);
     QVERIFY(running.tryRun());
     QVERIFY(!running.takeRequest());
 
-    SingleInstance second(key);
-    QVERIFY(!second.tryRun());
-    QVERIFY(!second.segment()->isAttached());
-    QCOMPARE(readByte(*running.segment()), 'o');
-
-    QVERIFY(running.takeRequest());
-    QCOMPARE(readByte(*running.segment()), 'c');
+    QVERIFY(!startFromOtherThread(name, request));
+    StartRequest got;
+    got.page = StartPage(-1);
+    QVERIFY(running.takeRequest(&got));
+    QCOMPARE(got, request);
     QVERIFY(!running.takeRequest());
+}
+
+void TestSingleInstance::foreignDataIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("other magic") << QByteArray("XYZ1\x01\x00\x00\x00\x01/", 10);
+    QTest::newRow("page out of range") << QByteArray("PLM1\x07\x00\x00\x00\x01/", 10);
+    QTest::newRow("huge length") << QByteArray("PLM1\x01\x7f\xff\xff\xff/", 10);
+}
+
+void TestSingleInstance::foreignDataIsDropped()
+{
+    QFETCH(QByteArray, data);
+    const QString name = m_tmp.path() + "/foreign.socket";
+    SingleInstance running(name);
+    QVERIFY(running.tryRun());
+
+    QLocalSocket peer;
+    peer.connectToServer(name);
+    QVERIFY(peer.waitForConnected(5000));
+    peer.write(data);
+    peer.flush();
+    QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QLocalSocket::UnconnectedState, 10000);
+    QVERIFY(!running.takeRequest());
+
+    // Still serving.
+    const StartRequest request{StartPage::Remove, "/v/a.mp4"};
+    QVERIFY(!startFromOtherThread(name, request));
+    StartRequest got;
+    QVERIFY(running.takeRequest(&got));
+    QCOMPARE(got, request);
 }
 
 void TestSingleInstance::exitApplicationEndsAtOnceWithZero()
@@ -150,9 +271,6 @@ int main(int argc, char** argv)
     if (argc > 1 && qstrcmp(argv[1], "--exit-from-loop") == 0)
         return exitFromLoopChild(argc, argv);
     TestHome home;
-    // The segment's key file lives in the temporary folder.
-    QTemporaryDir ipc;
-    qputenv("TMPDIR", ipc.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     TestSingleInstance tc;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -2,15 +2,20 @@
 
 #include "jobs/FfmpegProgress.h"
 
-// Chunks as ffmpeg 5.1 writes them to standard error; progress lines end in \r.
-static const char* const kHeader =
-    "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'a.mp4':\n"
-    "  Metadata:\n"
-    "    major_brand     : isom\n"
-    "    encoder         : Lavf59.27.100\n"
-    "  Duration: 00:00:10.00, start: 0.000000, bitrate: 275 kb/s\n"
-    "  Stream #0:0[0x1](und): Video: h264 (High) (avc1 / 0x31637661), yuv420p(progressive), "
-    "320x240 [SAR 1:1 DAR 4:3], 269 kb/s, 25 fps, 25 tbr, 12800 tbn (default)\n";
+// One block as ffmpeg 5.1 writes it with "-progress pipe:1", position 1 s.
+static const char* const kBlock =
+    "frame=25\n"
+    "fps=0.00\n"
+    "stream_0_0_q=29.0\n"
+    "bitrate= 341.9kbits/s\n"
+    "total_size=48\n"
+    "out_time_us=1000000\n"
+    "out_time_ms=1000000\n"
+    "out_time=00:00:01.000000\n"
+    "dup_frames=0\n"
+    "drop_frames=0\n"
+    "speed=3.18x\n"
+    "progress=continue\n";
 
 class TestFfmpegProgress : public QObject
 {
@@ -39,84 +44,60 @@ private slots:
         QCOMPARE(FfmpegProgress::timeStrToMillisecond(text), ms);
     }
 
-    void chunks_data()
+    // Each row feeds the reads in order and lists the percentages reported
+    // (one per read that changed it).
+    void pipe_data()
     {
-        QTest::addColumn<QString>("chunk");
-        QTest::addColumn<qint64>("durationBefore");
-        QTest::addColumn<qint64>("durationAfter");
-        QTest::addColumn<bool>("emits");
-        QTest::addColumn<int>("percent");
+        QTest::addColumn<qint64>("durationUs");
+        QTest::addColumn<QList<QByteArray>>("reads");
+        QTest::addColumn<QList<int>>("reported");
 
-        QTest::newRow("header sets duration") << QString(kHeader) << qint64(0) << qint64(10000) << false << 0;
-        QTest::newRow("shorter duration kept out")
-            << "  Duration: 00:00:05.00, start: 0.000000, bitrate: 90 kb/s\n" << qint64(10000) << qint64(10000) << false << 0;
-        QTest::newRow("longer duration taken")
-            << "  Duration: 00:00:12.00, start: 0.000000, bitrate: 90 kb/s\n" << qint64(10000) << qint64(12000) << false << 0;
-        QTest::newRow("duration N/A")
-            << "  Duration: N/A, start: 0.000000, bitrate: N/A\n" << qint64(0) << qint64(0) << false << 0;
-        QTest::newRow("duration cut at chunk end") << "  Duration: 00:00:0" << qint64(0) << qint64(0) << false << 0;
-        QTest::newRow("half way")
-            << "frame=  125 fps= 61 q=29.0 size=     512kB time=00:00:05.00 bitrate= 838.9kbits/s speed=2.44x    \r"
-            << qint64(10000) << qint64(10000) << true << 50;
-        QTest::newRow("final line")
-            << "frame=  250 fps= 60 q=-1.0 Lsize=    1021kB time=00:00:09.88 bitrate= 846.5kbits/s speed=2.38x    \n"
-               "video:1012kB audio:0kB subtitle:0kB other streams:0kB global headers:0kB muxing overhead: 0.79%\n"
-            << qint64(10000) << qint64(10000) << true << 98;
-        QTest::newRow("overshoot not clamped")
-            << "frame=  262 fps= 60 q=29.0 size=    1024kB time=00:00:10.50 bitrate= 798.9kbits/s speed=2.4x    \r"
-            << qint64(10000) << qint64(10000) << true << 105;
-        QTest::newRow("time N/A")
-            << "frame=    0 fps=0.0 q=0.0 size=       0kB time=N/A bitrate=N/A speed=N/A    \r"
-            << qint64(10000) << qint64(10000) << true << 0;
-        QTest::newRow("no bitrate after time")
-            << "frame=   12 fps=0.0 q=29.0 size=       0kB time=00:00:00.44" << qint64(10000) << qint64(10000) << false << 0;
-        QTest::newRow("duration still 0")
-            << "frame=  125 fps= 61 q=29.0 size=     512kB time=00:00:05.00 bitrate= 838.9kbits/s speed=2.44x    \r"
-            << qint64(0) << qint64(0) << false << 0;
-        QTest::newRow("unknown timestamp")
-            << "frame=    0 fps=0.0 q=0.0 size=       0kB time=-577014:32:22.77 bitrate=  -0.0kbits/s speed=N/A    \r"
-            << qint64(10000) << qint64(10000) << false << 0;
-        QTest::newRow("first of two lines counts")
-            << "frame=   25 fps=0.0 q=29.0 size=       0kB time=00:00:01.00 bitrate=   0.4kbits/s speed=1.9x    \r"
-               "frame=   50 fps= 48 q=29.0 size=     256kB time=00:00:02.00 bitrate=1048.2kbits/s speed=1.9x    \r"
-            << qint64(4000) << qint64(4000) << true << 25;
-        QTest::newRow("first time lacks bitrate")
-            << "time=00:00:01.00 speed=1x\rframe=   50 fps= 48 q=29.0 size=     256kB time=00:00:02.00 bitrate=1048.2kbits/s\r"
-            << qint64(4000) << qint64(4000) << false << 0;
-        QTest::newRow("duration and time together")
-            << QString(kHeader) + "Press [q] to stop, [?] for help\n"
-               "frame=    1 fps=0.0 q=0.0 size=       0kB time=00:00:02.50 bitrate=N/A speed=   0x    \r"
-            << qint64(0) << qint64(10000) << true << 25;
+        const QByteArray block(kBlock);
+        QByteArray half = block;
+        half.replace("out_time_us=1000000", "out_time_us=500000");
+        QTest::newRow("one block") << qint64(2000000) << QList<QByteArray>{block} << QList<int>{50};
+        QTest::newRow("line cut between reads")
+            << qint64(2000000) << QList<QByteArray>{block.left(block.indexOf("_us=") + 2), block.mid(block.indexOf("_us=") + 2)} << QList<int>{50};
+        QTest::newRow("byte by byte") << qint64(4000000)
+            << [&] { QList<QByteArray> r; for (char c : block) r << QByteArray(1, c); return r; }()
+            << QList<int>{25};
+        QTest::newRow("no line end yet") << qint64(2000000) << QList<QByteArray>{"out_time_us=1000000"}
+                                         << QList<int>{};
+        QTest::newRow("CRLF lines") << qint64(2000000)
+            << QList<QByteArray>{"out_time_us=1500000\r\nprogress=continue\r\n"} << QList<int>{75};
+        QTest::newRow("N/A before the first frame")
+            << qint64(2000000) << QList<QByteArray>{"out_time_us=N/A\nout_time=N/A\nprogress=continue\n"}
+            << QList<int>{};
+        QTest::newRow("negative while timestamps settle")
+            << qint64(2000000) << QList<QByteArray>{"out_time_us=-23220\nprogress=continue\n"} << QList<int>{};
+        // out_time_ms carries microseconds too; it is not read.
+        QTest::newRow("out_time_ms alone") << qint64(2000000) << QList<QByteArray>{"out_time_ms=1000000\n"}
+                                           << QList<int>{};
+        QTest::newRow("rising") << qint64(2000000) << QList<QByteArray>{half, block} << QList<int>{25, 50};
+        QTest::newRow("never backwards") << qint64(2000000) << QList<QByteArray>{block, half} << QList<int>{50};
+        QTest::newRow("same value once") << qint64(2000000) << QList<QByteArray>{block, block} << QList<int>{50};
+        // Sound a packet longer than the picture: held below the end.
+        QTest::newRow("past the length")
+            << qint64(2000000) << QList<QByteArray>{"out_time_us=2020136\nprogress=continue\n"} << QList<int>{99};
+        QTest::newRow("end") << qint64(2000000)
+            << QList<QByteArray>{block, "out_time_us=2020136\nprogress=end\n"} << QList<int>{50, 100};
+        QTest::newRow("nothing after the end") << qint64(2000000)
+            << QList<QByteArray>{"progress=end\n", half} << QList<int>{100};
+        QTest::newRow("length unknown: only the end")
+            << qint64(0) << QList<QByteArray>{block, "progress=end\n"} << QList<int>{100};
     }
-    void chunks()
+    void pipe()
     {
-        QFETCH(QString, chunk);
-        QFETCH(qint64, durationBefore);
-        QFETCH(qint64, durationAfter);
-        QFETCH(bool, emits);
-        QFETCH(int, percent);
-
-        qint64 duration = durationBefore;
-        int got = -12345;
-        QCOMPARE(FfmpegProgress::update(chunk, &duration, &got), emits);
-        QCOMPARE(duration, durationAfter);
-        if (emits)
-            QCOMPARE(got, percent);
-        else
-            QCOMPARE(got, -12345);
-    }
-
-    // The overlay job logs the texts it read, so they must come out whole.
-    void fieldTexts()
-    {
-        const FfmpegProgress::Fields f = FfmpegProgress::scan(
-            QString(kHeader) + "frame=    1 fps=0.0 q=0.0 size=       0kB time=00:00:02.50 bitrate=N/A speed=   0x    \r");
-        QVERIFY(f.hasDuration);
-        QCOMPARE(f.durationText, QString("00:00:10.00"));
-        QCOMPARE(f.durationMs, qint64(10000));
-        QVERIFY(f.hasTime);
-        QCOMPARE(f.timeText, QString("00:00:02.50"));
-        QCOMPARE(f.timeMs, qint64(2500));
+        QFETCH(qint64, durationUs);
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(QList<int>, reported);
+        FfmpegProgress progress(durationUs);
+        QList<int> got;
+        for (const QByteArray& r : reads)
+            if (progress.feed(r))
+                got << progress.percent();
+        QCOMPARE(got, reported);
+        QCOMPARE(progress.isEnded(), reported.contains(100));
     }
 };
 

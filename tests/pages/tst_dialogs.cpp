@@ -168,6 +168,45 @@ private slots:
         QCOMPARE(seen, c.buttons);
     }
 
+    // ffmpeg's reason below the message: smaller, grey, selectable, shown
+    // as plain text, and the dialog grows so a long one is not cut off.
+    void failedReason_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("none") << QString();
+        QTest::newRow("one line") << "Logo area is outside of the frame.";
+        QTest::newRow("long, with markup")
+            << "/home/u/Videos/<b>a very long folder name</b>/and a file name that goes on.mp4: "
+               "Invalid data found when processing input, and then some more words to wrap";
+    }
+    void failedReason()
+    {
+        QFETCH(QString, reason);
+        FailedMessageBox d;
+        d.setReason(reason);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* msg = d.findChild<QLabel*>("msgLabel");
+        auto* label = d.findChild<QLabel*>("reasonLabel");
+        QVERIFY(msg && label);
+        QCOMPARE(label->isVisible(), !reason.isEmpty());
+        if (reason.isEmpty()) {
+            QCOMPARE(d.size(), QSize(500, 287));
+            return;
+        }
+        QCOMPARE(label->text(), reason);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QVERIFY(label->fontInfo().pixelSize() < msg->fontInfo().pixelSize());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor("#8C8C8C"));
+        // Below the message, whole, and above the OK button.
+        const QRect r(label->mapTo(&d, QPoint(0, 0)), label->size());
+        QVERIFY(r.top() >= msg->mapTo(&d, QPoint(0, msg->height())).y());
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(r.bottom() < d.findChild<QPushButton*>("okBtn")->mapTo(&d, QPoint(0, 0)).y());
+        QCOMPARE(msg->text(), QString("The process failed. Please re-upload the video."));
+    }
+
     void buttonResults_data()
     {
         QTest::addColumn<QString>("dialog");
@@ -355,6 +394,11 @@ private slots:
                           box->setWhiteButtonText(QStringLiteral("YES"));
                           return box;
                       }, {}, {}, {}, 24});
+        shots.append({"FailedMessageBox_reason", [](QWidget* p) {
+                          auto* box = new FailedMessageBox(p);
+                          box->setReason(QStringLiteral("Logo area is outside of the frame."));
+                          return box;
+                      }, {}, {}, {}, 12});
         for (const DialogCase& c : shots) {
             std::unique_ptr<BaseDialog> d(c.make(nullptr));
             d->show();

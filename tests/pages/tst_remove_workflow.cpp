@@ -2,6 +2,7 @@
 // page, areas drawn with the mouse over the playing preview, Start, the
 // progress bar and the result dialogs, with the real ffmpeg program.
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
@@ -48,7 +49,10 @@ public:
     }
     QStringList seen;
     QStringList messages;
+    QStringList reasons;
     QString lastDestPath;
+    // Runs as each dialog appears, while it is open.
+    std::function<void()> onDialog;
 
 private:
     void poll()
@@ -61,6 +65,10 @@ private:
         seen << cls;
         if (auto* msg = modal->findChild<QLabel*>("msgLabel"))
             messages << msg->text();
+        if (auto* reason = modal->findChild<QLabel*>("reasonLabel"))
+            reasons << reason->text();
+        if (onDialog)
+            onDialog();
         if (auto* success = qobject_cast<RemoveSuccessMessageBox*>(modal))
             lastDestPath = success->destPath();
         const QString name = buttons.value(cls, "closeBtn");
@@ -285,6 +293,12 @@ void TestRemoveWorkflow::startToFinish()
     connect(child<QProgressBar>("progressBar"), &QProgressBar::valueChanged, this,
             [&](int v) { maxProgress = qMax(maxProgress, v); });
     ModalAnswerer answerer;
+    // The lock files are gone by the time the result dialog shows.
+    int locksAtDialog = -1;
+    answerer.onDialog = [&] {
+        locksAtDialog = QDir(srcDir).entryList({"temp*"}, QDir::Files).size()
+                      + QDir(outDir).entryList({"temp*"}, QDir::Files).size();
+    };
     const QStringList srcBefore = QDir(srcDir).entryList({"temp*"}, QDir::Files);
     QVERIFY(srcBefore.isEmpty());
     clickStart();
@@ -311,9 +325,9 @@ void TestRemoveWorkflow::startToFinish()
     QVERIFY(TestMedia::durationOf(dest) > 3.0);
     QVERIFY(logoShare(TestMedia::frameAt(source, 2.0)) > 0.9);
     QVERIFY2(logoShare(TestMedia::frameAt(dest, 2.0)) < 0.05, "the logo is still there");
-    // The locks are gone with the job.
-    QTRY_VERIFY(QDir(srcDir).entryList({"temp*"}, QDir::Files).isEmpty());
-    QVERIFY(QDir(outDir).entryList({"temp*"}, QDir::Files).isEmpty());
+    QCOMPARE(locksAtDialog, 0);
+    // Nothing but the result is left beside it.
+    QVERIFY(QDir(outDir).entryList({".*.part"}, QDir::Files | QDir::Hidden).isEmpty());
     QCOMPARE(Config::instance()->openVideoDir(), srcDir);
 }
 
@@ -405,6 +419,8 @@ void TestRemoveWorkflow::cancelThenFailedRun()
 {
     const QString source = copyClip(longClip, work->path(), "clip.mp4");
     const QString dest = work->path() + "/clip(1).mp4";
+    // ffmpeg writes under a hidden name until the result is complete.
+    const QString temp = work->path() + "/.clip(1).mp4.part";
     openAndWaitForPicture(source);
     if (QTest::currentTestFailed())
         return;
@@ -413,15 +429,15 @@ void TestRemoveWorkflow::cancelThenFailedRun()
 
     clickStart();
     QVERIFY(Config::instance()->isRemoving);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dest), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(temp).size() > 0, 20000);
+    QVERIFY(!QFile::exists(dest));
     QTest::mouseClick(child<QPushButton>("cancelBtn"), Qt::LeftButton);
     // Idle at once, without waiting for the program to end.
     QVERIFY(!page->isProcessing());
     QVERIFY(!child<QWidget>("processingWd")->isVisible());
     QVERIFY(child<QPushButton>("startBtn")->isVisible());
     QVERIFY(!Config::instance()->isRemoving);
-    QTRY_VERIFY(!QFile::exists(dest));
-    QTest::qWait(500);
+    QTRY_VERIFY(!QFile::exists(temp));
     QVERIFY(!QFile::exists(dest));
     QVERIFY(answerer.seen.isEmpty());
 
@@ -434,9 +450,11 @@ void TestRemoveWorkflow::cancelThenFailedRun()
     clickStart();
     QTRY_VERIFY_WITH_TIMEOUT(answerer.seen.contains("FailedMessageBox"), 30000);
     QCOMPARE(answerer.messages.last(), QString("The process failed. Please re-upload the video."));
+    // ffmpeg's own words on why, below the message.
+    QCOMPARE(answerer.reasons.last(), source + ": Invalid data found when processing input");
     QVERIFY(!page->isProcessing());
     QVERIFY(!QFile::exists(dest));
-    QTRY_COMPARE(QDir(work->path()).entryList(QDir::Files), QStringList{"clip.mp4"});
+    QTRY_COMPARE(QDir(work->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"clip.mp4"});
 }
 
 void TestRemoveWorkflow::backWhileProcessing()

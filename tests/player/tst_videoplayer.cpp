@@ -80,13 +80,12 @@ private slots:
     void initTestCase();
     void opensReportsAndDelivers_data();
     void opensReportsAndDelivers();
-    void playsLastVideoStream();
     void rotationMatchesFfmpeg_data();
     void rotationMatchesFfmpeg();
     void oddSizeKeepsPlanesAligned();
     void sizeChangeMidStream();
-    void seekStartsAtTargetAndIgnoresSecondRequest_data();
-    void seekStartsAtTargetAndIgnoresSecondRequest();
+    void seekNewestPendingTargetWins_data();
+    void seekNewestPendingTargetWins();
     void seekDuringPlaybackLandsOnTarget_data();
     void seekDuringPlaybackLandsOnTarget();
     void seekWhilePausedShowsOnePicture_data();
@@ -145,21 +144,6 @@ void VideoPlayerTest::opensReportsAndDelivers()
         QCOMPARE(int(frames[i].value), int(i));
     // The clock runs (audio clock, or the wall clock without sound).
     QVERIFY(Rec::waitFor([&] { return s.player->currentPositionSeconds() > 0.5; }, kWait));
-}
-
-void VideoPlayerTest::playsLastVideoStream()
-{
-    const QString clip = TestMedia::make("player-two-video.mkv", {
-        "-f", "lavfi", "-i", "color=c=red:s=64x48:r=10:d=1",
-        "-f", "lavfi", "-i", "color=c=blue:s=96x64:r=10:d=1",
-        "-map", "0", "-map", "1", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
-    QVERIFY(!clip.isEmpty());
-    Session s;
-    s.player->startPlayback(clip.toStdString());
-    QVERIFY(s.waitFrames(1));
-    const auto f = s.rec.frames().front().frame;
-    QCOMPARE(f->width, 96);
-    QCOMPARE(f->height, 64);
 }
 
 void VideoPlayerTest::rotationMatchesFfmpeg_data()
@@ -244,17 +228,17 @@ void VideoPlayerTest::sizeChangeMidStream()
     QVERIFY(small >= 20 && large >= 20);
 }
 
-void VideoPlayerTest::seekStartsAtTargetAndIgnoresSecondRequest_data()
+void VideoPlayerTest::seekNewestPendingTargetWins_data()
 {
     opensReportsAndDelivers_data();
 }
 
-void VideoPlayerTest::seekStartsAtTargetAndIgnoresSecondRequest()
+void VideoPlayerTest::seekNewestPendingTargetWins()
 {
     QFETCH(bool, withSound);
     Session s;
     // Both requests are made while the play thread is held before its read
-    // loop, so the first is still pending when the second comes.
+    // loop, so the first is still pending when the second replaces it.
     s.rec.holdOnPlaying(true);
     s.player->startPlayback(PlayerClips::counting(withSound).toStdString());
     QVERIFY(s.rec.waitUntilHeld(kWait));
@@ -264,7 +248,7 @@ void VideoPlayerTest::seekStartsAtTargetAndIgnoresSecondRequest()
     QVERIFY(s.waitFrames(10));
     const auto frames = s.rec.frames();
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(int(frames[i].value), 25 + i);
+        QCOMPARE(int(frames[i].value), 50 + i);
 }
 
 void VideoPlayerTest::seekDuringPlaybackLandsOnTarget_data()

@@ -4,6 +4,7 @@
 // engine's threads.
 #include <QApplication>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QMutex>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <thread>
 
 #include "TestDrop.h"
@@ -88,7 +90,8 @@ QString clipMkv()
 }
 
 
-// Mean luma of the middle of the view as it is drawn.
+// Mean luma of the middle of the view as it is drawn: the grey shown, back
+// in limited range as the clip stores it.
 int shownLuma(PlayerWd* panel)
 {
     auto* view = panel->findChild<ShowVideoWidget*>("videoPlayerWd");
@@ -103,7 +106,7 @@ int shownLuma(PlayerWd* panel)
             sum += qGreen(img.pixel(x, y));
             ++n;
         }
-    return int(sum / n);
+    return int(std::lround(16 + double(sum) / n * 219.0 / 255.0));
 }
 
 } // namespace
@@ -131,7 +134,7 @@ private slots:
     void sliderWhilePausedStaysPaused();
     void secondFileClearsBoxes();
     void droppedFiles();
-    void unreadableFileOnlyLogs();
+    void unreadableFileShowsTipAndDropsFile();
     void callablesNeverReachDestroyedPanel();
     void destroyWhilePlaying();
     void layerComposesOverPicture();
@@ -151,6 +154,8 @@ void TestPlayerWd::initTestCase()
     FunctionTransfer::init(QThread::currentThreadId());
     VideoPlayer::initLibraries();
     qInstallMessageHandler(recordMessage);
+    // The panel's and the engine's lines are quiet unless asked for.
+    QLoggingCategory::setFilterRules("plumora.engine.debug=true");
     QVERIFY(!clip65().isEmpty());
     QVERIFY(!clipHours().isEmpty());
     QVERIFY(!clipMkv().isEmpty());
@@ -446,14 +451,29 @@ void TestPlayerWd::droppedFiles()
     QVERIFY(waitState(VideoPlayerCallBack::Playing));
 }
 
-void TestPlayerWd::unreadableFileOnlyLogs()
+void TestPlayerWd::unreadableFileShowsTipAndDropsFile()
 {
+    // A picture, a box and a path of the file before...
+    panel->openFile(clipMkv());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->container()->getVideoSize().isEmpty(), kWait);
+    QVERIFY(panel->videoStreamIndex() >= 0);
+    panel->addTextWidget();
+    QCOMPARE(panel->widgetCount(), 1);
+    // ...are all gone once a file that cannot be previewed is opened.
     const QString missing = QDir(TestMedia::mediaDir()).filePath("no-such-clip.mp4");
     panel->openFile(missing);
     QTRY_VERIFY_WITH_TIMEOUT(logCount("open file failed 0") == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(tipShowing("This file cannot be opened as a video."), kWait);
     QTest::qWait(200);
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Stop));
     QCOMPARE(label()->text(), QString());
+    QCOMPARE(panel->currentFile(), QString());
+    QVERIFY(panel->container()->getVideoSize().isEmpty());
+    QCOMPARE(panel->widgetCount(), 0);
+    QCOMPARE(panel->videoStreamIndex(), -1);
+    // Nothing can be marked on it.
+    panel->addRemoveWidget();
+    QCOMPARE(panel->widgetCount(), 0);
 }
 
 void TestPlayerWd::callablesNeverReachDestroyedPanel()

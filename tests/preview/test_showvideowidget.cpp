@@ -7,11 +7,14 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 
 #include "common/FunctionTransfer.h"
+#include "TestMedia.h"
 #include "player/VideoFrame.h"
+#include "player/VideoPlayer.h"
 #include "preview/ShowVideoWidget.h"
 
 namespace {
@@ -21,11 +24,11 @@ struct Yuv
     uint8_t y, u, v;
 };
 
-// Pure colours in the YUV the view's shader expects (the exact inverse of its
-// matrix, clamped to bytes). Red needs V beyond 255, so it comes out duller.
-const Yuv kWhite{255, 128, 128};
-const Yuv kBlack{0, 128, 128};
-const Yuv kBlue{29, 239, 102};
+// Pure colours as video carries them: BT.601, limited range (the default of
+// a VideoFrame).
+const Yuv kWhite{235, 128, 128};
+const Yuv kBlack{16, 128, 128};
+const Yuv kBlue{41, 240, 110};
 
 // An I420 picture whose left part (x < splitX, chroma x < splitX / 2) is one
 // colour and the rest another, laid out exactly as VideoFrame defines it.
@@ -53,14 +56,14 @@ std::shared_ptr<VideoFrame> solidFrame(int width, int height, Yuv colour)
     return splitFrame(width, height, width, colour, colour);
 }
 
-// RGB -> the shader's YUV, for the test pattern only.
+// RGB -> BT.601 limited-range YCbCr, for the test pattern only.
 Yuv toYuv(QColor c)
 {
     const double r = c.redF(), g = c.greenF(), b = c.blueF();
-    auto byte = [](double x) { return static_cast<uint8_t>(qBound(0.0, x * 255.0 + 0.5, 255.0)); };
-    return {byte(0.299 * r + 0.587 * g + 0.114 * b),
-            byte(-0.14713 * r - 0.28886 * g + 0.436 * b + 0.5),
-            byte(0.615 * r - 0.51499 * g - 0.10001 * b + 0.5)};
+    auto byte = [](double x) { return static_cast<uint8_t>(qBound(0.0, x + 0.5, 255.0)); };
+    return {byte(16 + 219 * (0.299 * r + 0.587 * g + 0.114 * b)),
+            byte(128 + 224 * (-0.168736 * r - 0.331264 * g + 0.5 * b)),
+            byte(128 + 224 * (0.5 * r - 0.418688 * g - 0.081312 * b))};
 }
 
 bool near(QColor actual, QColor expected, int tolerance = 4)
@@ -78,6 +81,32 @@ QByteArray describe(const QImage& image, int x, int y, QColor expected)
 
 #define CHECK_PIXEL(image, x, y, expected) \
     QVERIFY2(near((image).pixelColor((x), (y)), (expected)), describe((image), (x), (y), (expected)))
+
+// Keeps the first picture the engine delivers.
+class FirstFrame : public VideoPlayerCallBack
+{
+public:
+    std::shared_ptr<VideoFrame> frame()
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        return mFrame;
+    }
+    void onOpenVideoFileFailed(const int&) override {}
+    void onOpenSdlFailed(const int&) override {}
+    void onTotalTimeChanged(const int64_t&) override {}
+    void onPlayerStateChanged(const State&, const bool&, const bool&) override {}
+    void onVideoSizeChanged(const int&, const int&) override {}
+    void onVideoFrame(std::shared_ptr<VideoFrame> f) override
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        if (!mFrame)
+            mFrame = std::move(f);
+    }
+
+private:
+    std::mutex mLock;
+    std::shared_ptr<VideoFrame> mFrame; // guarded by mLock
+};
 
 // Records which threads painted.
 class ProbeView : public ShowVideoWidget
@@ -132,11 +161,65 @@ private slots:
         QTest::addColumn<int>("u");
         QTest::addColumn<int>("v");
         QTest::addColumn<QColor>("expected");
-        QTest::newRow("red") << 76 << 90 << 255 << QColor(221, 17, 0);
-        QTest::newRow("green") << 150 << 54 << 0 << QColor(5, 253, 1);
-        QTest::newRow("blue") << 29 << 239 << 102 << QColor(0, 0, 255);
-        QTest::newRow("white") << 255 << 128 << 128 << QColor(255, 255, 255);
-        QTest::newRow("black") << 0 << 128 << 128 << QColor(0, 0, 0);
+        // Limited range: 16 is black and 235 white, not dark grey and near white.
+        QTest::newRow("red") << 81 << 90 << 240 << QColor(255, 0, 0);
+        QTest::newRow("green") << 145 << 54 << 34 << QColor(0, 255, 0);
+        QTest::newRow("blue") << 41 << 240 << 110 << QColor(0, 0, 255);
+        QTest::newRow("white") << 235 << 128 << 128 << QColor(255, 255, 255);
+        QTest::newRow("black") << 16 << 128 << 128 << QColor(0, 0, 0);
+    }
+
+    // Colour bars decoded by the engine and drawn 1:1 match the RGB ffmpeg
+    // makes of the same frame, with the frame's own matrix and range.
+    void coloursMatchFfmpeg_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::newRow("BT.601 SD") << TestMedia::make("view-bars-sd.mp4", {
+            "-f", "lavfi", "-i", "smptebars=s=720x480:r=10:d=1", "-c:v", "libx264", "-preset", "ultrafast",
+            "-qp", "0", "-pix_fmt", "yuv420p"});
+        QTest::newRow("BT.709 HD") << TestMedia::make("view-bars-hd.mp4", {
+            "-f", "lavfi", "-i", "smptehdbars=s=1280x720:r=10:d=1",
+            "-vf", "scale=out_color_matrix=bt709:out_range=tv", "-colorspace", "bt709",
+            "-color_primaries", "bt709", "-color_trc", "bt709",
+            "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p"});
+    }
+
+    void coloursMatchFfmpeg()
+    {
+        QFETCH(QString, clip);
+        QVERIFY(!clip.isEmpty());
+        const QImage reference = TestMedia::frameAt(clip, 0).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!reference.isNull());
+        FirstFrame first;
+        {
+            VideoPlayer player;
+            player.setCallBack(&first);
+            player.startPlayback(clip.toStdString());
+            QTRY_VERIFY_WITH_TIMEOUT(first.frame() != nullptr, 30000);
+        }
+        Fixture f(reference.width(), reference.height());
+        QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+        f.view->presentFrame(first.frame());
+        const QImage image = f.view->grabFramebuffer();
+        QCOMPARE(image.size(), reference.size());
+        int checked = 0, black = 0, white = 0;
+        for (int y = 8; y < reference.height() - 8; y += 12)
+            for (int x = 8; x < reference.width() - 8; x += 12) {
+                // Only inside a uniform patch: edges blur with chroma subsampling.
+                const QColor c = reference.pixelColor(x, y);
+                bool uniform = true;
+                for (int dy = -6; dy <= 6 && uniform; dy += 3)
+                    for (int dx = -6; dx <= 6 && uniform; dx += 3)
+                        uniform = near(reference.pixelColor(x + dx, y + dy), c, 1);
+                if (!uniform)
+                    continue;
+                ++checked;
+                black += c.lightness() < 8;
+                white += c.lightness() > 230;
+                QVERIFY2(near(image.pixelColor(x, y), c, 5), describe(image, x, y, c));
+            }
+        QVERIFY(checked > 200);
+        QVERIFY(black > 0 && white > 0);
     }
 
     void colours()
@@ -412,7 +495,7 @@ private slots:
         // 640x360 in 480x360: bars of 45 rows above and below.
         QVERIFY(near(image.pixelColor(240, 44), Qt::black, 1));
         CHECK_PIXEL(image, 10, 50, QColor(Qt::white));
-        CHECK_PIXEL(image, 240 - 30, 50, QColor(5, 253, 1)); // green, as far as it goes
+        CHECK_PIXEL(image, 240 - 30, 50, QColor(Qt::green));
         CHECK_PIXEL(image, 470, 50, QColor(Qt::black));
         CHECK_PIXEL(image, 2, 300, QColor(Qt::black));
         CHECK_PIXEL(image, 477, 300, QColor(Qt::white));

@@ -7,15 +7,16 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
-#include <QSharedMemory>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include "TestHome.h"
 #include "TestDrop.h"
@@ -23,6 +24,7 @@
 #include "TestMedia.h"
 #include "app/Config.h"
 #include "app/SingleInstance.h"
+#include "app/UnixSignals.h"
 #include "pages/VideoRemovePage.h"
 #include "pages/dialogs/AutoCloseFloatTip.h"
 #include "preview/ContainerWd.h"
@@ -55,15 +57,6 @@ int ffmpegWritingInto(const QString& folder)
     return n;
 }
 
-char readByte(QSharedMemory& shm)
-{
-    if (!shm.lock())
-        return 0;
-    const char c = *static_cast<const char*>(shm.constData());
-    shm.unlock();
-    return c;
-}
-
 } // namespace
 
 class TestMainWindow : public QObject
@@ -81,6 +74,10 @@ private slots:
     void closeWhileRemovingAnsweredNo();
     void closeWhileRemovingAnsweredYes();
     void closeWhileRemovingAnsweredYesChild();
+    void startRequestOpensItsPage_data();
+    void startRequestOpensItsPage();
+    void sigtermWhileRemoving();
+    void sigtermWhileRemovingChild();
     void secondStartBringsWindowBack();
     void secondStartOfTheApplication();
 
@@ -271,7 +268,8 @@ void TestMainWindow::closeWhileRemovingAnsweredYesChild()
     layer->addRemoveWidget();
     QTest::mouseClick(removal->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
     QVERIFY(Config::instance()->isRemoving);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir + "/long(1).mp4"), 20000);
+    // ffmpeg is writing (under a hidden name until the result is complete).
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir + "/.long(1).mp4.part").size() > 0, 20000);
 
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
@@ -288,72 +286,152 @@ void TestMainWindow::closeWhileRemovingAnsweredYesChild()
     QFAIL("the application is still running after quitting");
 }
 
+void TestMainWindow::startRequestOpensItsPage_data()
+{
+    QTest::addColumn<QString>("name");      // file in the work folder; empty: none
+    QTest::addColumn<int>("page");          // StartPage
+    QTest::addColumn<int>("shownPage");     // stacked page afterwards
+    QTest::addColumn<QString>("tip");
+
+    const int remove = int(StartPage::Remove);
+    QTest::newRow("video on removal") << "start.mp4" << remove << 1 << QString();
+    QTest::newRow("removal page alone") << QString() << remove << 1 << QString();
+    QTest::newRow("not a video") << "start.txt" << remove << 0 << "Please add a video!";
+    QTest::newRow("missing video") << "gone.mp4" << remove << 0 << "Please add a video!";
+    QTest::newRow("addition not in this window")
+        << "start.mp4" << int(StartPage::Add) << 0 << "New Features are coming soon...";
+}
+
+void TestMainWindow::startRequestOpensItsPage()
+{
+    QFETCH(QString, name);
+    QFETCH(int, page);
+    QFETCH(int, shownPage);
+    QFETCH(QString, tip);
+    const QString clip = TestMedia::clipWithLogo("mw_clip.mp4", 320, 180, 2.0, 20, 20, 40, 30);
+    QVERIFY(!clip.isEmpty());
+    for (const char* n : {"start.mp4", "start.txt"}) {
+        QFile::remove(work.path() + "/" + n);
+        QVERIFY(QFile::copy(clip, work.path() + "/" + n));
+    }
+    const QString path = name.isEmpty() ? QString() : work.path() + "/" + name;
+
+    window->openStartRequest(StartRequest{StartPage(page), path});
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), shownPage);
+    for (const QString& t : {QString("Please add a video!"), QString("New Features are coming soon...")})
+        QCOMPARE(tipShowing(t), t == tip);
+    if (shownPage == 1 && !path.isEmpty()) {
+        auto* removal = child<VideoRemovePage>("videoRemovePage");
+        QCOMPARE(removal->findChild<QLabel*>("titleLabel")->text(), name);
+        QTRY_VERIFY_WITH_TIMEOUT(!removal->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
+    }
+}
+
+// SIGTERM through the application's own hook while a job runs: the job is
+// cancelled and the process ends cleanly, leaving only the source behind.
+void TestMainWindow::sigtermWhileRemoving()
+{
+    QTemporaryDir dir;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PLUMORA_SIGTERM_CHILD_DIR", dir.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"sigtermWhileRemovingChild"});
+    QVERIFY(child.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(out.contains("SIGTERM sent"), qPrintable(out));
+    QVERIFY2(!out.contains("Totals:"), qPrintable(out));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QTRY_COMPARE(ffmpegWritingInto(dir.path()), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(", "), QString("long.mp4"));
+}
+
+void TestMainWindow::sigtermWhileRemovingChild()
+{
+    const QString dir = qEnvironmentVariable("PLUMORA_SIGTERM_CHILD_DIR");
+    if (dir.isEmpty())
+        QSKIP("runs only as the child of sigtermWhileRemoving");
+    // As main() wires it.
+    connect(UnixSignals::install(qApp), &UnixSignals::terminateRequested, window, &MainWindow::quitNow);
+    const QString clip = TestMedia::make("wf_long.mp4", {
+        "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=40",
+        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    QVERIFY(!clip.isEmpty());
+    const QString path = dir + "/long.mp4";
+    QVERIFY(QFile::copy(clip, path));
+    dropOn(child<QPushButton>("videoRemoveBtn"), path);
+    auto* removal = child<VideoRemovePage>("videoRemovePage");
+    auto* layer = removal->findChild<ContainerWd*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
+    layer->addRemoveWidget();
+    QTest::mouseClick(removal->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
+    QVERIFY(Config::instance()->isRemoving);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir + "/.long(1).mp4.part").size() > 0, 20000);
+    qInfo("SIGTERM sent");
+    ::kill(::getpid(), SIGTERM);
+    QTest::qWait(10000);
+    QFAIL("the application is still running after SIGTERM");
+}
+
 void TestMainWindow::secondStartBringsWindowBack()
 {
-    const QString key = QString("PlumoraTest-%1").arg(QCoreApplication::applicationPid());
-    SingleInstance single(key);
+    const QString name = work.path() + "/serve.socket";
+    SingleInstance single(name);
     QVERIFY(single.tryRun());
     window->setSingleInstance(&single);
     window->showMinimized();
     QTRY_VERIFY(window->isMinimized());
 
-    // What a second start does to the segment.
-    SingleInstance second(key);
-    QVERIFY(!second.tryRun());
-    QSharedMemory probe(key);
-    QVERIFY(probe.attach());
-    QCOMPARE(readByte(probe), 'o');
+    // A later start without a file, from its own thread as it would block
+    // this one waiting for the answer.
+    QThread* later = QThread::create([name] { SingleInstance(name).tryRun(StartRequest{}); });
+    later->start();
+    QTRY_VERIFY(later->isFinished());
+    delete later;
     QTRY_VERIFY_WITH_TIMEOUT(!window->isMinimized() && window->isVisible(), 3000);
-    QCOMPARE(readByte(probe), 'c');
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+    QVERIFY(!single.takeRequest());
     window->setSingleInstance(nullptr);
 }
 
 void TestMainWindow::secondStartOfTheApplication()
 {
-    // A private temp folder keeps this segment apart from any other Plumora
-    // running on the machine (the key file lives there).
-    QTemporaryDir tmp;
-    const QByteArray savedTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", tmp.path().toLocal8Bit());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // This window is the running instance; the real binary, started with a
+    // file, is the second start. The runtime folder is this test's own.
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    SingleInstance single(runtime.path() + "/plumora.socket");
+    QVERIFY(single.tryRun());
+    window->setSingleInstance(&single);
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
 
-    QProcess first;
-    first.setProcessEnvironment(env);
-    first.setProcessChannelMode(QProcess::ForwardedChannels);
-    first.start(PLUMORA_BINARY, QStringList());
-    QVERIFY(first.waitForStarted());
-    QSharedMemory probe("Plumora");
-    // (the retry macro evaluates its condition more than once)
-    QTRY_VERIFY_WITH_TIMEOUT(probe.isAttached() || probe.attach(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(readByte(probe), 'c', 5000);
-    // Let the window finish starting (its poll begins a second after it is built).
-    QTest::qWait(1500);
+    const QString clip = TestMedia::clipWithLogo("mw_clip.mp4", 320, 180, 2.0, 20, 20, 40, 30);
+    QVERIFY(!clip.isEmpty());
+    QFile::remove(work.path() + "/handed over.mkv");
+    QVERIFY(QFile::copy(clip, work.path() + "/handed over.mkv"));
 
-    // Frozen, the first instance cannot serve the request before we look.
-    ::kill(pid_t(first.processId()), SIGSTOP);
     QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
     second.setProcessEnvironment(env);
-    second.start(PLUMORA_BINARY, QStringList());
-    QVERIFY(second.waitForFinished(20000));
-    const int code = second.exitCode();
-    const char pending = readByte(probe);
-    ::kill(pid_t(first.processId()), SIGCONT);
+    second.setWorkingDirectory(work.path());
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(PLUMORA_BINARY, {"handed over.mkv"});   // relative to its folder
+    QVERIFY(second.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 30000);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(code, 255);   // -1 as an exit status
-    QCOMPARE(pending, 'o');
-    // The running instance serves it within about a second and keeps running.
-    QTRY_COMPARE_WITH_TIMEOUT(readByte(probe), 'c', 3000);
-    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(second.exitCode(), 255);   // -1 as an exit status
 
-    // Detach after the kill: the last detach frees the segment, which would
-    // otherwise outlive the test with its key file gone.
-    first.kill();
-    first.waitForFinished(5000);
-    probe.detach();
-    if (savedTmp.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", savedTmp);
+    // Served within about a second: to the front, the file on the removal page.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isMinimized() && window->isVisible(), 3000);
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 1);
+    auto* removal = child<VideoRemovePage>("videoRemovePage");
+    QCOMPARE(removal->findChild<QLabel*>("titleLabel")->text(), QString("handed over.mkv"));
+    QTRY_VERIFY_WITH_TIMEOUT(!removal->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
+    window->setSingleInstance(nullptr);
 }
 
 PLUMORA_TEST_MAIN_WITH_HOME(TestMainWindow, QApplication)

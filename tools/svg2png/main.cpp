@@ -1,5 +1,6 @@
 // Renders one SVG icon to a PNG at its own size and at twice that size
 // (name@2x.png), so high-DPI screens get sharp images from the same source.
+// With a third argument N it renders one N x N image only (desktop icons).
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -21,8 +22,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: plumora_svg2png in.svg out.png\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: plumora_svg2png in.svg out.png [size]\n");
         return 2;
     }
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
@@ -31,6 +32,12 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString out = QString::fromLocal8Bit(argv[2]);
+    if (argc == 4) {
+        const int n = QByteArray(argv[3]).toInt();
+        if (n <= 0)
+            return 2;
+        return render(svg, QSize(n, n), out) ? 0 : 1;
+    }
     QString out2x = out;
     out2x.replace(QRegExp("\\.png$"), "@2x.png");
     const QSize size = svg.defaultSize();

@@ -87,6 +87,11 @@ void AutoCloseFloatTip::showNoAreaTip()
     showTip(NoArea, tr("No area covers the picture."));
 }
 
+void AutoCloseFloatTip::showCannotOpenTip()
+{
+    showTip(CannotOpen, tr("This file cannot be opened as a video."));
+}
+
 void AutoCloseFloatTip::showBadImageTip()
 {
     showTip(BadImage, tr("This image cannot be opened."));

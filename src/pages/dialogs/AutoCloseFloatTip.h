@@ -22,6 +22,8 @@ public:
     static void showComingSoonTip();
     // "No area covers the picture." (every area lies over a black bar)
     static void showNoAreaTip();
+    // "This file cannot be opened as a video." (unreadable, or no picture)
+    static void showCannotOpenTip();
     // "This image cannot be opened." (a chosen file that does not decode)
     static void showBadImageTip();
 
@@ -35,7 +37,7 @@ public:
     QString text() const;
     QTimer* closeTimer() const { return m_closeTimer; }
 
-    enum Kind { AreaLimit, AddVideo, ComingSoon, NoArea, BadImage, KindCount };
+    enum Kind { AreaLimit, AddVideo, ComingSoon, NoArea, CannotOpen, BadImage, KindCount };
 
 private:
     static void showTip(Kind kind, const QString& text);

@@ -1,0 +1,29 @@
+#pragma once
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+
+// What a job needs to know about a media file, read with libavformat: the
+// picture stream to map, its size, the length and whether there is sound.
+// Used on the source before a run and on the output after it.
+struct MediaInfo
+{
+    bool opened = false;
+    // Stream index of the picture, as ffmpeg's "-map 0:<index>" counts; -1
+    // when the file has no picture stream.
+    int videoStream = -1;
+    QSize frameSize;
+    // From the first to the last timestamp of the picture and sound streams,
+    // in microseconds; 0 when unknown.
+    qint64 durationUs = 0;
+    int audioStreams = 0;
+    bool hasAudio() const { return audioStreams > 0; }
+};
+
+class MediaProbe
+{
+public:
+    // A `videoStream` of -1 (or one that is not a moving picture) lets the
+    // probe choose: libavformat's best video stream, cover pictures skipped.
+    static MediaInfo probe(const QString& path, int videoStream = -1);
+};
