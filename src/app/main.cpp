@@ -8,6 +8,7 @@
 #include "i18n/UiFontFallback.h"
 #include "i18n/VantorTranslatorManage.h"
 #include "shell/MainWindow.h"
+#include "update/FetchkitStartup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,6 +77,9 @@ int main(int argc, char** argv)
     // The user's stored choice, else the language file, else the system locale.
     VantorTranslatorManage::instance()->setLanguage(LanguageChoice::startupCode());
 
+    // The download library with its working folder and the system proxy.
+    FetchkitStartup::run();
+
     // The client id kept across starts, then the client configured and on.
     AnalyticsStartup::run();
 
@@ -86,6 +90,7 @@ int main(int argc, char** argv)
     // kill and Ctrl+C end a running job cleanly, as the close button does.
     QObject::connect(UnixSignals::install(app), &UnixSignals::terminateRequested, window, &MainWindow::quitNow);
     const int code = app->exec();
+    FetchkitStartup::stop();
 
     delete window;
     delete app;

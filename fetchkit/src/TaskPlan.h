@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fetchkit {
+
+// One range of the file: [start, end) with `done` bytes of it written.
+// end is -1 while the length is unknown.
+struct Range
+{
+    int64_t start = 0;
+    int64_t end = -1;
+    int64_t done = 0;
+
+    int64_t length() const { return end < 0 ? -1 : end - start; }
+    bool complete() const { return end >= 0 && start + done >= end; }
+};
+
+// What a task knows about its file once the first answer came: where it is
+// fetched from, its length and validator, and how it is split. Kept across
+// runs of the task and in the record file beside the destination.
+struct TaskPlan
+{
+    bool known = false;
+    std::string url;         // as given by the caller
+    std::string fetchUrl;    // after redirects; ranges are requested here
+    int64_t total = -1;      // -1: no length given
+    std::string validator;   // ETag, else Last-Modified; empty when neither
+    std::vector<Range> ranges;
+
+    int64_t doneBytes() const;
+    bool complete() const;
+    // Splits [0, total) into at most `parts` ranges of at least minRange bytes.
+    void split(int parts, int64_t minRange);
+
+    // The record file: plain text, one field a line.
+    bool save(const std::string& path) const;
+    // Reads a record; false when it is missing, damaged or for another url.
+    bool load(const std::string& path, const std::string& expectedUrl);
+};
+
+}  // namespace fetchkit
