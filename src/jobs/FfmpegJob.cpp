@@ -5,7 +5,7 @@
 #include <QMetaEnum>
 #include <QTimer>
 
-#include "FfmpegFailure.h"
+#include "base/FfmpegFailure.h"
 #include "JobsLog.h"
 #include "OutputFile.h"
 #include "analytics/GAnalytics.h"

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "FfmpegProgress.h"
+#include "base/FfmpegProgress.h"
 #include "MediaProbe.h"
 #include "platform/ChildProcess.h"
 

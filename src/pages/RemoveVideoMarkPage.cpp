@@ -25,6 +25,11 @@ QVector<QRect> RemoveVideoMarkPage::getRects()
     return ui->playerWd->getRects();
 }
 
+int RemoveVideoMarkPage::videoStreamIndex() const
+{
+    return ui->playerWd->videoStreamIndex();
+}
+
 QString RemoveVideoMarkPage::fileName()
 {
     return ui->playerWd->currentFile();

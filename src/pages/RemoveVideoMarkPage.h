@@ -20,6 +20,8 @@ public:
     QVector<QRect> getRects();
     // The video loaded in the player panel.
     QString fileName();
+    // The picture stream the preview shows, so the job cleans that one.
+    int videoStreamIndex() const;
     void clearWidgets();
     void pausePlayer();
     void focusPlayer();

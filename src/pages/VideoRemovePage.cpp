@@ -87,8 +87,8 @@ void VideoRemovePage::on_startBtn_clicked()
 
     qCDebug(lcPages) << "[DEST]" << destPath << "[VideoFile]" << videoPath << "[widget size]" << rects;
 
-    // -1: the job finds the picture stream itself.
-    auto* job = new RemoveProcess(destPath, videoPath, rects, sourceLockPath, destLockPath, -1);
+    auto* job = new RemoveProcess(destPath, videoPath, rects, sourceLockPath, destLockPath,
+                                  ui->removeVideoMarkPage->videoStreamIndex());
     connect(job, &RemoveProcess::sFinish, this, &VideoRemovePage::on_removeProcess_sFinish);
     connect(job, &RemoveProcess::sProcess, this, &VideoRemovePage::on_removeProcess_sProcess);
     // The job keeps its cancel slot private; a connection by name reaches it.

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "jobs/FfmpegFailure.h"
+#include "base/FfmpegFailure.h"
 
 // Diagnostic output as ffmpeg 5.1 writes it with "-loglevel level+info".
 class TestFfmpegFailure : public QObject
@@ -46,4 +46,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestFfmpegFailure)
-#include "tst_ffmpegfailure.moc"
+#include "tst_ffmpeg_failure.moc"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "jobs/FfmpegProgress.h"
+#include "base/FfmpegProgress.h"
 
 // One block as ffmpeg 5.1 writes it with "-progress pipe:1", position 1 s.
 static const char* const kBlock =
@@ -102,4 +102,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestFfmpegProgress)
-#include "tst_ffmpegprogress.moc"
+#include "tst_ffmpeg_progress.moc"
