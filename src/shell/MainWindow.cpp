@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "AboutDialog.h"
 #include "LanguageMenu.h"
 
 #include <QCloseEvent>
@@ -22,6 +23,12 @@
 #include "uikit/AutoCloseFloatTip.h"
 #include "uikit/QuitProcessMessageBox.h"
 #include "player/VideoPlayer.h"
+#include "update/Upgrade.h"
+#include "update/Upgrade10Dlg.h"
+#include "update/UpgradeChecking.h"
+#include "update/UpgradeForce10Dlg.h"
+#include "update/UpgradeLatestVersion.h"
+#include "update/UpgradeProgress10Dlg.h"
 
 namespace {
 MainWindow* s_instance = nullptr;
@@ -87,9 +94,83 @@ void MainWindow::setSingleInstance(SingleInstance* single)
 
 void MainWindow::onInit()
 {
+    Upgrade* upgrade = Upgrade::instance();
+    connect(upgrade, &Upgrade::sNeedUpgrade, this, &MainWindow::onNeedUpgrade);
+    connect(upgrade, &Upgrade::sNotNeedUpgrade, this, &MainWindow::onNotNeedUpgrade);
+    // A silent check that fails stays silent, and a later manual check must
+    // not bring a second prompt through these slots.
+    connect(upgrade, &Upgrade::sCheckFailed, this, &MainWindow::disconnectUpgrade);
     VideoPlayer::initLibraries();
     connect(oneSecondTimer, &QTimer::timeout, this, &MainWindow::onOneSecondTimerTimeout);
     oneSecondTimer->start(1000);
+    startSilentCheck();
+}
+
+void MainWindow::startSilentCheck()
+{
+    Config* config = Config::instance();
+    if (config->isUpdateChecked)
+        return;
+    config->isUpdateChecked = true;
+    Upgrade::instance()->check(false);
+}
+
+void MainWindow::disconnectUpgrade()
+{
+    disconnect(Upgrade::instance(), nullptr, this, nullptr);
+}
+
+void MainWindow::onNeedUpgrade()
+{
+    disconnectUpgrade();
+    Upgrade* upgrade = Upgrade::instance();
+    if (upgrade->forceUpdate()) {
+        UpgradeForce10Dlg dlg(this);
+        dlg.setVersion(upgrade->version());
+        dlg.setReleaseNotes(upgrade->remark());
+        dlg.exec();
+    } else {
+        Upgrade10Dlg dlg(this);
+        dlg.setVersion(upgrade->version());
+        dlg.setReleaseNotes(upgrade->remark());
+        dlg.centreOnParent();
+        dlg.exec();
+    }
+}
+
+void MainWindow::onNotNeedUpgrade()
+{
+    disconnectUpgrade();
+    Config* config = Config::instance();
+    if (!config->isUpgradeNoticePending())
+        return;
+    UpgradeLatestVersion dlg(this);
+    dlg.setVersion(Upgrade::currentVersion());
+    dlg.exec();
+    config->setUpgradeNotice(false, Config::runningVersion());
+}
+
+void MainWindow::on_option_checkUpdate()
+{
+    if (Upgrade::installerDownloading()) {
+        if (UpgradeProgress10Dlg* progress = UpgradeProgress10Dlg::current()) {
+            progress->showMinimized();
+            progress->showNormal();
+            progress->raise();
+            progress->activateWindow();
+            return;
+        }
+    }
+    UpgradeChecking dlg(this);
+    dlg.exec();
+}
+
+void MainWindow::on_option_About()
+{
+    AboutDialog dlg(this);
+    dlg.exec();
+    if (dlg.checkUpdateRequested())
+        on_option_checkUpdate();
 }
 
 void MainWindow::refreshNavigation()
@@ -183,6 +264,19 @@ void MainWindow::on_optionBtn_clicked()
     QAction* help = menu.addAction(tr("Help Center"));
     help->setFont(QFont("Open Sans"));
     connect(help, &QAction::triggered, this, &MainWindow::on_option_openHelpCenter);
+    menu.addSeparator();
+    QAction* check = menu.addAction(tr("Check for Updates"));
+    check->setFont(QFont("Open Sans"));
+    connect(check, &QAction::triggered, this, &MainWindow::on_option_checkUpdate);
+    menu.addSeparator();
+    // A translation may name the product with "%1".
+    QString aboutText = tr("About Us");
+    if (aboutText.contains(QLatin1String("%1")))
+        aboutText = aboutText.arg(QStringLiteral("Plumora"));
+    QAction* about = menu.addAction(aboutText);
+    about->setFont(QFont("Open Sans"));
+    connect(about, &QAction::triggered, this, &MainWindow::on_option_About);
+    menu.addSeparator();
     menu.addMenu(new LanguageMenu(&menu))->setFont(QFont("Open Sans"));
     const QPoint at = ui->optionBtn->geometry().bottomLeft() + QPoint(-140, 30);
     menu.exec(ui->titleWd->mapToGlobal(at));

@@ -33,12 +33,16 @@ public slots:
 
 private slots:
     void onInit();
+    void onNeedUpgrade();
+    void onNotNeedUpgrade();
     void on_closeBtn_clicked();
     void on_minBtn_clicked();
     void on_maxBtn_clicked();
     void on_resBtn_clicked();
     void on_optionBtn_clicked();
     void on_option_openHelpCenter();
+    void on_option_checkUpdate();
+    void on_option_About();
     void onOneSecondTimerTimeout();
 
 protected:
@@ -48,6 +52,8 @@ protected:
 private:
     void refreshNavigation();
     void retranslate();
+    void disconnectUpgrade();
+    void startSilentCheck();
 
     Ui::MainWindow* ui;
     QTimer* oneSecondTimer;
