@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <functional>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -104,6 +105,32 @@ public:
             },
             timeoutMs);
         return found;
+    }
+
+    // Hands the first visible top-level window of class T to `handle`, from
+    // the event loop, so windows that run modally nested can be handled.
+    template <typename T> static void onWindow(std::function<void(T*)> handle, int timeoutMs = 60000)
+    {
+        auto* timer = new QTimer;
+        auto* age = new QElapsedTimer;
+        age->start();
+        QObject::connect(timer, &QTimer::timeout, [=] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
+                    timer->stop();
+                    timer->deleteLater();
+                    delete age;
+                    handle(t);
+                    return;
+                }
+            }
+            if (age->elapsed() > timeoutMs) {
+                timer->stop();
+                timer->deleteLater();
+                delete age;
+            }
+        });
+        timer->start(50);
     }
 
     // Clicks a button of the next modal dialog of class T once it shows.

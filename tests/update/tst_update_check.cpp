@@ -76,7 +76,7 @@ void TestUpdateCheck::manifest_data()
     QTest::newRow("same version") << "file" << F::manifest("1.0.1", false, "") << F::NotNeed << false;
     QTest::newRow("optional") << "file" << F::manifest("1.0.2", false, "", 0, notes) << F::Need << false;
     QTest::newRow("mandatory") << "file" << F::manifest("1.0.2", true, "", 0, notes) << F::Need << true;
-    QTest::newRow("1.0.10 after 1.0.9") << "file" << F::manifest("1.0.10", false, "") << F::Need << false;
+    QTest::newRow("1.0.10 after 1.0.9") << "file" << F::manifest("1.0.10", false, "", 0, notes) << F::Need << false;
     QTest::newRow("four parts never newer") << "file" << F::manifest("1.0.2.0", false, "") << F::NotNeed << false;
     QTest::newRow("unknown length") << "chunked" << F::manifest("1.0.2", false, "", 0, notes) << F::Need << false;
     QTest::newRow("invalid json") << "file" << QByteArray("{\"version\": \"1.0.2\"") << F::Failed << false;
@@ -104,6 +104,26 @@ void TestUpdateCheck::manifest()
     QSignalSpy notNeed(Upgrade::instance(), &Upgrade::sNotNeedUpgrade);
     QSignalSpy failed(Upgrade::instance(), &Upgrade::sCheckFailed);
 
+    // What the check led to, read and dismissed from the event loop: the
+    // prompts and the notice run modally inside the checking window.
+    QString seen;
+    if (result == UpdateFixture::Need && force) {
+        UpdateFixture::onWindow<UpgradeForce10Dlg>([&](UpgradeForce10Dlg* d) {
+            seen = d->findChild<QTextBrowser*>("releaseNotesText")->toPlainText();
+            d->done(QDialog::Rejected);
+        });
+    } else if (result == UpdateFixture::Need) {
+        UpdateFixture::onWindow<Upgrade10Dlg>([&](Upgrade10Dlg* d) {
+            seen = d->findChild<QLabel*>("versionText")->text() + "|"
+                   + d->findChild<QTextBrowser*>("releaseNotesText")->toPlainText();
+            d->reject();
+        });
+    } else if (result == UpdateFixture::NotNeed) {
+        UpdateFixture::onWindow<UpgradeLatestVersion>([&](UpgradeLatestVersion* d) {
+            seen = d->findChild<QLabel*>("versionLabel")->text();
+            d->reject();
+        });
+    }
     auto* checking = new UpgradeChecking;
     checking->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<UpgradeChecking> alive(checking);
@@ -112,27 +132,16 @@ void TestUpdateCheck::manifest()
     QCOMPARE(need.size(), int(result == UpdateFixture::Need));
     QCOMPARE(notNeed.size(), int(result == UpdateFixture::NotNeed));
     QCOMPARE(failed.size(), int(result == UpdateFixture::Failed));
+    QCOMPARE(Upgrade::instance()->forceUpdate(), force);
 
+    const QString notes = "Faster removal.\nNew fonts.\nFixes.";
     if (result == UpdateFixture::Need && force) {
-        auto* prompt = UpdateFixture::waitForWindow<UpgradeForce10Dlg>();
-        QVERIFY(prompt);
-        QCOMPARE(prompt->findChild<QTextBrowser*>("releaseNotesText")->toPlainText(),
-                 QString(Upgrade::instance()->remark()));
-        QVERIFY(Upgrade::instance()->forceUpdate());
-        prompt->done(QDialog::Rejected);
+        QTRY_COMPARE(seen, notes);
     } else if (result == UpdateFixture::Need) {
-        auto* prompt = UpdateFixture::waitForWindow<Upgrade10Dlg>();
-        QVERIFY(prompt);
-        QCOMPARE(prompt->findChild<QLabel*>("versionText")->text(),
-                 "A new version " + Upgrade::instance()->version() + " is available. Would you like to update now?");
-        QCOMPARE(prompt->findChild<QTextBrowser*>("releaseNotesText")->toPlainText(),
-                 QString("Faster removal.\nNew fonts.\nFixes."));
-        prompt->reject();
+        QTRY_COMPARE(seen, "A new version " + Upgrade::instance()->version()
+                               + " is available. Would you like to update now?|" + notes);
     } else if (result == UpdateFixture::NotNeed) {
-        auto* notice = UpdateFixture::waitForWindow<UpgradeLatestVersion>();
-        QVERIFY(notice);
-        QCOMPARE(notice->findChild<QLabel*>("versionLabel")->text(), QString("You're on the latest version 1.0.1"));
-        notice->reject();
+        QTRY_COMPARE(seen, QString("You're on the latest version 1.0.1"));
         QCOMPARE(SettingsDatabase::instance()->getValue("APP_VERSION"), Upgrade::instance()->version());
     } else {
         QTRY_COMPARE(checking->text(), QString("Could not check for updates. Please try again later."));
