@@ -105,27 +105,20 @@ void TestUpdateMenu::aboutDialog()
         escapeKept = about->isVisible();
         QTest::mouseClick(about->findChild<QPushButton*>(qPrintable(leaveBy)), Qt::LeftButton);
     });
-    QPointer<UpgradeChecking> checking;
+    // The check starts after the about dialog is gone; its answer (up to
+    // date) is dismissed from the event loop.
+    bool checkingShown = false;
     if (checks) {
-        // The check starts after the about dialog is gone.
-        QTimer* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [&, poll] {
-            if (auto* c = qobject_cast<UpgradeChecking*>(QApplication::activeModalWidget())) {
-                checking = c;
-                poll->stop();
-                poll->deleteLater();
-                auto* notice = UpdateFixture::waitForWindow<UpgradeLatestVersion>();
-                if (notice)
-                    notice->reject();
-            }
+        UpdateFixture::onWindow<UpgradeLatestVersion>([&](UpgradeLatestVersion* d) {
+            checkingShown = true;
+            d->reject();
         });
-        poll->start(50);
     }
     QMetaObject::invokeMethod(m_window, "on_option_About");
     QVERIFY(escapeKept);
     QCOMPARE(version, QString("1.0.1"));
     if (checks) {
-        QVERIFY(checking.isNull());  // it ran modally and has closed
+        QVERIFY(checkingShown);  // the check ran modally, answered and closed
         QCOMPARE(manifestRequests(), before + 1);
     } else {
         QTest::qWait(300);
