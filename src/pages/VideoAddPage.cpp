@@ -1,10 +1,11 @@
 #include "VideoAddPage.h"
 #include "ui_VideoAddPage.h"
 
+#include "uikit/SuccessMessageBox.h"
 #include "jobs/AddProcess.h"
 
 VideoAddPage::VideoAddPage(QWidget* parent)
-    : VideoWorkflowPage(MessageDialog::AddSuccess, parent), ui(new Ui::VideoAddPage)
+    : VideoWorkflowPage(parent), ui(new Ui::VideoAddPage)
 {
     ui->setupUi(this);
     setUpBar({ui->stackedWidget, ui->startBtn, ui->noneBtn, ui->processingWd, ui->progressBar,
@@ -51,4 +52,10 @@ void VideoAddPage::on_addProcess_sProcess(int process)
 void VideoAddPage::on_addProcess_sFinish(int retCode, bool bCancel, QString destPath)
 {
     onJobFinish(retCode, bCancel, destPath);
+}
+
+void VideoAddPage::showSuccess(const QString& destPath)
+{
+    SuccessMessageBox box(destPath, this);
+    box.exec();
 }

@@ -27,6 +27,7 @@ public:
 protected:
     FfmpegJob* createJob(const QString& destPath, const QString& videoPath,
                          const QString& sourceLockPath, const QString& destLockPath) override;
+    void showSuccess(const QString& destPath) override;
 
 private:
     Ui::VideoAddPage* ui;

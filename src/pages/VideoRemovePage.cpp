@@ -2,11 +2,12 @@
 #include "ui_VideoRemovePage.h"
 
 #include "PagesLog.h"
+#include "uikit/RemoveSuccessMessageBox.h"
 #include "jobs/RemoveProcess.h"
 #include "uikit/AutoCloseFloatTip.h"
 
 VideoRemovePage::VideoRemovePage(QWidget* parent)
-    : VideoWorkflowPage(MessageDialog::RemoveSuccess, parent), ui(new Ui::VideoRemovePage)
+    : VideoWorkflowPage(parent), ui(new Ui::VideoRemovePage)
 {
     ui->setupUi(this);
     setUpBar({ui->stackedWidget, ui->startBtn, ui->noneBtn, ui->processingWd, ui->progressBar,
@@ -65,4 +66,10 @@ void VideoRemovePage::on_removeProcess_sProcess(int process)
 void VideoRemovePage::on_removeProcess_sFinish(int retCode, bool bCancel, QString destPath)
 {
     onJobFinish(retCode, bCancel, destPath);
+}
+
+void VideoRemovePage::showSuccess(const QString& destPath)
+{
+    RemoveSuccessMessageBox box(destPath, this);
+    box.exec();
 }

@@ -29,6 +29,7 @@ protected:
     bool hasWork() override;
     FfmpegJob* createJob(const QString& destPath, const QString& videoPath,
                          const QString& sourceLockPath, const QString& destLockPath) override;
+    void showSuccess(const QString& destPath) override;
 
 private:
     Ui::VideoRemovePage* ui;

@@ -20,8 +20,8 @@
 #include "uikit/FailedMessageBox.h"
 #include "uikit/FileNotExistsMessageBox.h"
 
-VideoWorkflowPage::VideoWorkflowPage(MessageDialog::Kind successKind, QWidget* parent)
-    : QWidget(parent), m_successKind(successKind)
+VideoWorkflowPage::VideoWorkflowPage(QWidget* parent)
+    : QWidget(parent)
 {
 }
 
@@ -252,8 +252,7 @@ void VideoWorkflowPage::onJobFinish(int retCode, bool bCancel, QString destPath)
     if (bCancel)
         return;
     if (retCode == 0) {
-        MessageDialog box(m_successKind, this, destPath);
-        box.exec();
+        showSuccess(destPath);
     } else {
         FailedMessageBox box(this);
         box.setReason(reason);

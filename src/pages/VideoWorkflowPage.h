@@ -3,8 +3,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "uikit/MessageDialog.h"
-
 class FfmpegJob;
 class QAbstractButton;
 class QLabel;
@@ -58,7 +56,7 @@ protected:
         QAbstractButton* customCheck = nullptr;
     };
 
-    VideoWorkflowPage(MessageDialog::Kind successKind, QWidget* parent);
+    explicit VideoWorkflowPage(QWidget* parent);
     // Called once the page's form is built.
     void setUpBar(const Bar& bar, WorkflowEditor* editor);
 
@@ -69,6 +67,8 @@ protected:
     // onJobProcess and onJobFinish.
     virtual FfmpegJob* createJob(const QString& destPath, const QString& videoPath,
                                  const QString& sourceLockPath, const QString& destLockPath) = 0;
+    // The dialog for a finished run, with the output's path.
+    virtual void showSuccess(const QString& destPath) = 0;
 
     // The landing page chose a video.
     void openVideo(const QString& fileName);
@@ -82,7 +82,6 @@ private:
     void showIdle();
     void cancelProcess();
 
-    MessageDialog::Kind m_successKind;
     Bar m_bar;
     WorkflowEditor* m_editor = nullptr;
     bool m_processing = false;
