@@ -120,32 +120,41 @@ void TestMainWindow::init()
 
 void TestMainWindow::homeTileDrop_data()
 {
+    QTest::addColumn<QString>("tile");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("text file stays home") << "notes.txt" << false;
-    QTest::newRow("upper-case MKV opens") << "clip.MKV" << true;
+    QTest::addColumn<int>("pageIndex");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("text file stays home") << "videoRemoveBtn" << "notes.txt" << false << 1 << "menuRemoveBtn";
+    QTest::newRow("upper-case MKV opens") << "videoRemoveBtn" << "clip.MKV" << true << 1 << "menuRemoveBtn";
+    QTest::newRow("addition: text file stays home") << "videoAddBtn" << "notes.txt" << false << 2 << "menuAddBtn";
+    QTest::newRow("addition: video opens") << "videoAddBtn" << "clip.mp4" << true << 2 << "menuAddBtn";
 }
 
 void TestMainWindow::homeTileDrop()
 {
+    QFETCH(QString, tile);
     QFETCH(QString, name);
     QFETCH(bool, opens);
+    QFETCH(int, pageIndex);
+    QFETCH(QString, menu);
     const QString clip = TestMedia::clipWithLogo("mw_clip.mp4", 320, 180, 2.0, 20, 20, 40, 30);
     QVERIFY(!clip.isEmpty());
     const QString path = work.path() + "/" + name;
     QFile::remove(path);
     QVERIFY(QFile::copy(clip, path));
 
-    dropOn(child<QPushButton>("videoRemoveBtn"), path);
+    dropOn(child<QPushButton>(tile.toLatin1().constData()), path);
     QCOMPARE(tipShowing("Please add a video!"), !opens);
-    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), opens ? 1 : 0);
-    QCOMPARE(child<QPushButton>("menuRemoveBtn")->isChecked(), opens);
+    auto* pages = child<QStackedWidget>("stackedWidget");
+    QCOMPARE(pages->currentIndex(), opens ? pageIndex : 0);
+    QCOMPARE(child<QPushButton>(menu.toLatin1().constData())->isChecked(), opens);
     QCOMPARE(child<QPushButton>("menuHomeBtn")->isChecked(), !opens);
     if (opens) {
-        auto* removal = child<VideoRemovePage>("videoRemovePage");
-        QCOMPARE(removal->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 1);
-        QCOMPARE(removal->findChild<QLabel*>("titleLabel")->text(), name);
-        QTRY_VERIFY_WITH_TIMEOUT(!removal->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
+        QWidget* workflow = pages->widget(pageIndex);
+        QCOMPARE(workflow->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 1);
+        QCOMPARE(workflow->findChild<QLabel*>("titleLabel")->text(), name);
+        QTRY_VERIFY_WITH_TIMEOUT(!workflow->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
     }
 }
 
@@ -298,8 +307,8 @@ void TestMainWindow::startRequestOpensItsPage_data()
     QTest::newRow("removal page alone") << QString() << remove << 1 << QString();
     QTest::newRow("not a video") << "start.txt" << remove << 0 << "Please add a video!";
     QTest::newRow("missing video") << "gone.mp4" << remove << 0 << "Please add a video!";
-    QTest::newRow("addition not in this window")
-        << "start.mp4" << int(StartPage::Add) << 0 << "New Features are coming soon...";
+    QTest::newRow("video on addition") << "start.mp4" << int(StartPage::Add) << 2 << QString();
+    QTest::newRow("addition page alone") << QString() << int(StartPage::Add) << 2 << QString();
 }
 
 void TestMainWindow::startRequestOpensItsPage()
@@ -320,10 +329,10 @@ void TestMainWindow::startRequestOpensItsPage()
     QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), shownPage);
     for (const QString& t : {QString("Please add a video!"), QString("New Features are coming soon...")})
         QCOMPARE(tipShowing(t), t == tip);
-    if (shownPage == 1 && !path.isEmpty()) {
-        auto* removal = child<VideoRemovePage>("videoRemovePage");
-        QCOMPARE(removal->findChild<QLabel*>("titleLabel")->text(), name);
-        QTRY_VERIFY_WITH_TIMEOUT(!removal->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
+    if (shownPage > 0 && !path.isEmpty()) {
+        QWidget* workflow = child<QStackedWidget>("stackedWidget")->widget(shownPage);
+        QCOMPARE(workflow->findChild<QLabel*>("titleLabel")->text(), name);
+        QTRY_VERIFY_WITH_TIMEOUT(!workflow->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
     }
 }
 
