@@ -1,7 +1,6 @@
 #include "AddProcess.h"
 
 #include "JobsLog.h"
-#include "OverlayGraph.h"
 
 AddProcess::AddProcess(QString destPath, QString sourcePath, QVector<OverlayItem> items,
                        QString sourceLockPath, QString destLockPath, int videoStream)
@@ -20,16 +19,22 @@ AddProcess::AddProcess(QString destPath, QString sourcePath, QVector<OverlayItem
     // which the failure reason then names.
     OverlayGraph::writePictures(plan);
 
-    Filters filters;
-    filters.inputs = plan.inputs;
+    start(filters(plan));
+}
+
+FfmpegJob::Filters AddProcess::filters(const OverlayPlan& plan)
+{
+    Filters result;
+    result.inputs = plan.inputs;
     if (plan.graph.isEmpty()) {
-        filters.chain = QStringLiteral("null");
+        // No item: a plain re-encode.
+        result.chain = QStringLiteral("null");
     } else {
         // The last overlay's output gets a name, so only it is mapped.
-        filters.graph = plan.graph + QLatin1Char('[') + outputLabel() + QLatin1Char(']');
-        filters.graphOutput = outputLabel();
+        result.graph = plan.graph + QLatin1Char('[') + outputLabel() + QLatin1Char(']');
+        result.graphOutput = outputLabel();
     }
-    start(filters);
+    return result;
 }
 
 AddProcess::~AddProcess()

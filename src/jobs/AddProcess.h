@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "FfmpegJob.h"
+#include "OverlayGraph.h"
 #include "OverlayItem.h"
 
 // One watermark addition: every text and image item blended over the chosen
@@ -26,6 +27,8 @@ public:
     static QString sourceLabel(int videoStream);
     // The label of the graph's picture output.
     static QString outputLabel() { return QStringLiteral("vout"); }
+    // What the job adds to ffmpeg's command line for a plan.
+    static Filters filters(const OverlayPlan& plan);
 
     // The folder of the item pictures; empty when it could not be made.
     QString tempPath() const { return tempDir.isValid() ? tempDir.path() : QString(); }
