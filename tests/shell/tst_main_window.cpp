@@ -25,6 +25,7 @@
 #include "app/Config.h"
 #include "app/SingleInstance.h"
 #include "app/UnixSignals.h"
+#include "pages/VideoAddPage.h"
 #include "pages/VideoRemovePage.h"
 #include "uikit/AutoCloseFloatTip.h"
 #include "preview/ContainerWd.h"
@@ -71,6 +72,7 @@ private slots:
     void imageTilesAreComingSoon_data();
     void imageTilesAreComingSoon();
     void maximiseAndRestoreSwapButtons();
+    void closeWhileRemovingAnsweredNo_data();
     void closeWhileRemovingAnsweredNo();
     void closeWhileRemovingAnsweredYes();
     void closeWhileRemovingAnsweredYesChild();
@@ -188,23 +190,37 @@ void TestMainWindow::maximiseAndRestoreSwapButtons()
     QTRY_COMPARE(window->geometry().size(), normal.size());
 }
 
+void TestMainWindow::closeWhileRemovingAnsweredNo_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::newRow("removal") << false;
+    QTest::newRow("addition") << true;
+}
+
 void TestMainWindow::closeWhileRemovingAnsweredNo()
 {
+    QFETCH(bool, adding);
     const QString clip = TestMedia::make("wf_long.mp4", {
         "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=40",
         "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
     QVERIFY(!clip.isEmpty());
     const QString path = work.path() + "/long.mp4";
+    QFile::remove(path);
     QVERIFY(QFile::copy(clip, path));
-    dropOn(child<QPushButton>("videoRemoveBtn"), path);
-    auto* removal = child<VideoRemovePage>("videoRemovePage");
-    auto* layer = removal->findChild<ContainerWd*>();
+    dropOn(child<QPushButton>(adding ? "videoAddBtn" : "videoRemoveBtn"), path);
+    auto* workflow = adding ? static_cast<VideoWorkflowPage*>(child<VideoAddPage>("videoAddPage"))
+                            : child<VideoRemovePage>("videoRemovePage");
+    const bool& running = adding ? Config::instance()->isAdding : Config::instance()->isRemoving;
+    auto* layer = workflow->findChild<ContainerWd*>();
     QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
-    layer->addRemoveWidget();
+    if (adding)
+        layer->addTextWidget();
+    else
+        layer->addRemoveWidget();
     QCOMPARE(layer->widgetCount(), 1);
-    QTest::mouseClick(removal->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
-    QVERIFY(removal->isProcessing());
-    QVERIFY(Config::instance()->isRemoving);
+    QTest::mouseClick(workflow->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
+    QVERIFY(workflow->isProcessing());
+    QVERIFY(running);
 
     QStringList seen;
     QPointer<QWidget> handled;
@@ -225,14 +241,16 @@ void TestMainWindow::closeWhileRemovingAnsweredNo()
     answer.stop();
     QCOMPARE(seen, QStringList{"QuitProcessMessageBox"});
     QVERIFY(window->isVisible());
-    QVERIFY(removal->isProcessing());
-    QVERIFY(Config::instance()->isRemoving);
+    QVERIFY(workflow->isProcessing());
+    QVERIFY(running);
     QTest::qWait(300);
-    QVERIFY(Config::instance()->isRemoving);
+    QVERIFY(running);
 
-    removal->on_cancelBtn_clicked();
-    QVERIFY(!Config::instance()->isRemoving);
+    workflow->on_cancelBtn_clicked();
+    QVERIFY(!running);
     QTRY_VERIFY(!QFile::exists(work.path() + "/long(1).mp4"));
+    // Back on the landing page, without its boxes, for the next case.
+    QMetaObject::invokeMethod(workflow, adding ? "on_addVideoMarkPage_sReturn" : "on_removeVideoMarkPage_sReturn");
 }
 
 // Quitting ends the process at once; run that part in a child copy of this
