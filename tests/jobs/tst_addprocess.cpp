@@ -74,6 +74,8 @@ class TestAddProcess : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void commandLine_data();
+    void commandLine();
     void picturesLandWherePlaced();
     void gifKeepsMovingToTheEnd();
     void turnedVideoKeepsTheUprightSpot();
@@ -99,6 +101,40 @@ void TestAddProcess::initTestCase()
                              "geq=r='if(eq(mod(N\\,2)\\,0)\\,255\\,0)':g=0:b='if(eq(mod(N\\,2)\\,0)\\,0\\,255)'",
                              "-loop", "0"});
     QVERIFY(!m_gif.isEmpty());
+}
+
+void TestAddProcess::commandLine_data()
+{
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("graph");  // empty: no graph, a plain copy of the picture
+    const QString one = "[1:v]format=yuva444p,colorchannelmixer=aa=0.7[p1];";
+    QTest::newRow("first stream: the plain label") << 0 << 1 << one + "[0:v][p1]overlay=x=10:y=20[vout]";
+    QTest::newRow("stream found by the job") << -1 << 1 << one + "[0:v][p1]overlay=x=10:y=20[vout]";
+    QTest::newRow("a later stream by its index") << 2 << 1 << one + "[0:2][p1]overlay=x=10:y=20[vout]";
+    QTest::newRow("no items") << 0 << 0 << QString();
+}
+
+// The graph's last output is named and is the only picture mapped; without
+// items the picture passes unchanged.
+void TestAddProcess::commandLine()
+{
+    QFETCH(int, stream);
+    QFETCH(int, items);
+    QFETCH(QString, graph);
+    QVector<OverlayItem> list;
+    if (items)
+        list << imageItem(m_red, QRect(10, 20, 40, 30), 30);
+    const OverlayPlan plan = OverlayGraph::plan(list, m_out.path(), AddProcess::sourceLabel(stream));
+    const QStringList args = FfmpegJob::arguments("in.mp4", "out.mp4", stream, false, AddProcess::filters(plan));
+    if (graph.isEmpty()) {
+        QVERIFY(!args.contains("-filter_complex"));
+        QCOMPARE(args.at(args.indexOf("-vf") + 1), QString("null"));
+    } else {
+        QCOMPARE(args.at(args.indexOf("-filter_complex") + 1), graph);
+        QCOMPARE(args.at(args.indexOf("-filter_complex") + 3), QString("[vout]"));
+        QCOMPARE(args.count("-i"), 2);
+    }
 }
 
 void TestAddProcess::cleanup()
