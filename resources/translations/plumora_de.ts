@@ -430,4 +430,30 @@ entfernen</translation>
         <translation>Zielordner öffnen</translation>
     </message>
 </context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWorkflowPage</name>
+    <message>
+        <source>Change file location</source>
+        <translation>Speicherort ändern</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Change path</source>
+        <translation>Pfad ändern</translation>
+    </message>
+    <message>
+        <source>Open saved folder</source>
+        <translation>Zielordner öffnen</translation>
+    </message>
+</context>
 </TS>

@@ -430,4 +430,30 @@ agua de vídeo</translation>
         <translation>Abrir carpeta de destino</translation>
     </message>
 </context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWorkflowPage</name>
+    <message>
+        <source>Change file location</source>
+        <translation>Cambiar ubicación</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Change path</source>
+        <translation>Cambiar ruta</translation>
+    </message>
+    <message>
+        <source>Open saved folder</source>
+        <translation>Abrir carpeta de destino</translation>
+    </message>
+</context>
 </TS>

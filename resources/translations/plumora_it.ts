@@ -430,4 +430,30 @@ video</translation>
         <translation>Apri cartella di salvataggio</translation>
     </message>
 </context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWorkflowPage</name>
+    <message>
+        <source>Change file location</source>
+        <translation>Cambia posizione file</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Change path</source>
+        <translation>Cambia percorso</translation>
+    </message>
+    <message>
+        <source>Open saved folder</source>
+        <translation>Apri cartella di salvataggio</translation>
+    </message>
+</context>
 </TS>
