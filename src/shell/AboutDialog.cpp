@@ -24,7 +24,7 @@ AboutDialog::AboutDialog(QWidget* parent) : BaseDialog(parent, true)
     setMovable(true);
     setTitleHeight(365);
     contentFrame()->setStyleSheet(contentFrame()->styleSheet()
-                                  + QStringLiteral("QFrame\n{\nbackground-color: #FAFAFA;\n}\n"));
+                                  + QStringLiteral("QFrame#baseMainFrame\n{\nbackground-color: #FAFAFA;\n}\n"));
 
     auto* layout = new QVBoxLayout(contentFrame());
     layout->setContentsMargins(40, 48, 40, 36);

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "TestHome.h"
+#include "app/Config.h"
 #include "UpdateFixture.h"
 #include "shell/AboutDialog.h"
 #include "shell/MainWindow.h"
@@ -42,6 +43,8 @@ private slots:
         UpdateFixture fx;
         fx.setMode("slow");
         fx.serveManifest(UpdateFixture::manifest("1.0.2", false, fx.installerSha256(), 0, kNotes));
+        // The window's own silent check would open a prompt of its own.
+        Config::instance()->isUpdateChecked = true;
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -90,6 +93,7 @@ private slots:
             shot("check-failed");
             Upgrade::instance()->onCancelChekcUpdate();
         }
+        fx.setMode("file");
         QCOMPARE(UpdateFixture::runCheck(), UpdateFixture::Need);
         {
             fx.setMode("stall");
