@@ -49,6 +49,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(1500);
+        // The prompts are shown directly below, not through the window.
+        QObject::disconnect(Upgrade::instance(), nullptr, &w, nullptr);
 
         QTimer::singleShot(600, [] {
             shot("option-menu");
