@@ -67,7 +67,7 @@ AboutDialog::AboutDialog(QWidget* parent) : BaseDialog(parent, true)
     m_checkUpdateBtn->setCursor(Qt::PointingHandCursor);
     m_checkUpdateBtn->setFlat(true);
     m_checkUpdateBtn->setStyleSheet(
-        QStringLiteral("border: 0;\nfont-size: 14px;\nfont-family: Open Sans;\n\ncolor: #51B1F3;"));
+        QStringLiteral("border: 0;\nbackground: transparent;\nfont-size: 14px;\nfont-family: Open Sans;\n\ncolor: #51B1F3;"));
     layout->addWidget(m_checkUpdateBtn, 0, Qt::AlignHCenter);
 
     m_closeBtn = new QPushButton(contentFrame());
@@ -75,7 +75,7 @@ AboutDialog::AboutDialog(QWidget* parent) : BaseDialog(parent, true)
     m_closeBtn->setFlat(true);
     m_closeBtn->setFixedSize(24, 24);
     m_closeBtn->setIcon(QIcon(QStringLiteral(":/image/close.png")));
-    m_closeBtn->setStyleSheet(QStringLiteral("border: 0;"));
+    m_closeBtn->setStyleSheet(QStringLiteral("border: 0;\nbackground: transparent;"));
     m_closeBtn->setCursor(Qt::PointingHandCursor);
 
     retranslate();
