@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include "base/DelogoArea.h"
+
 namespace Ui { class RemoveVideoMarkPage; }
 
 // Marking page of the removal workflow: the loaded video in the player
@@ -18,6 +20,8 @@ public:
     void openFile(QString path);
     // The areas in video pixels, in the order they were made.
     QVector<QRect> getRects();
+    // The same areas with their time ranges.
+    QVector<DelogoArea> getAreas();
     // The video loaded in the player panel.
     QString fileName();
     // The picture stream the preview shows, so the job cleans that one.

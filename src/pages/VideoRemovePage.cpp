@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "PagesLog.h"
+#include "TimeLeftLabel.h"
 #include "app/Config.h"
 #include "app/DesktopUtils.h"
 #include "app/StoragePath.h"
@@ -25,6 +26,16 @@ VideoRemovePage::VideoRemovePage(QWidget* parent)
     ui->startBtn->hide();
     ui->processingWd->hide();
     ui->progressBar->setRange(0, 100);
+    // The time left sits on the "Processing…" line, at its right.
+    m_timeLeft = new TimeLeftLabel(ui->processingWd);
+    auto* statusLine = new QHBoxLayout;
+    statusLine->setSpacing(8);
+    const int at = ui->processingLayout->indexOf(ui->label_6);
+    ui->processingLayout->removeWidget(ui->label_6);
+    statusLine->addWidget(ui->label_6);
+    statusLine->addStretch(1);
+    statusLine->addWidget(m_timeLeft);
+    ui->processingLayout->insertLayout(at, statusLine);
 
     StoragePath* storage = StoragePath::instance();
     if (storage->isUseSourcePath()) {
@@ -61,7 +72,7 @@ void VideoRemovePage::focusPlayer()
 
 void VideoRemovePage::on_startBtn_clicked()
 {
-    const QVector<QRect> rects = ui->removeVideoMarkPage->getRects();
+    const QVector<DelogoArea> rects = ui->removeVideoMarkPage->getAreas();
     const QString videoPath = ui->removeVideoMarkPage->fileName();
     // Areas drawn only over the black bars clean nothing; ffmpeg would get no
     // filter and fail, so say why instead of starting.
@@ -85,7 +96,7 @@ void VideoRemovePage::on_startBtn_clicked()
     const QString destFolder = ensureFolder(QFileInfo(destPath).absolutePath());
     const QString destLockPath = OutputNaming::lockPath(destFolder, stamp);
 
-    qCDebug(lcPages) << "[DEST]" << destPath << "[VideoFile]" << videoPath << "[widget size]" << rects;
+    qCDebug(lcPages) << "[DEST]" << destPath << "[VideoFile]" << videoPath << "[areas]" << DelogoArea::chain(rects);
 
     auto* job = new RemoveProcess(destPath, videoPath, rects, sourceLockPath, destLockPath,
                                   ui->removeVideoMarkPage->videoStreamIndex());
@@ -99,6 +110,7 @@ void VideoRemovePage::on_startBtn_clicked()
         m_processing = true;
         ui->progressBar->setValue(0);
         ui->numberLabel->setText("0");
+        m_timeLeft->start();
         ui->processingWd->show();
         ui->startBtn->hide();
     }
@@ -119,6 +131,7 @@ void VideoRemovePage::cancelProcess()
 void VideoRemovePage::showIdle()
 {
     ui->processingWd->hide();
+    m_timeLeft->stop();
     m_processing = false;
     ui->startBtn->setVisible(m_canStart);
     ui->noneBtn->setVisible(!m_canStart);
@@ -243,6 +256,7 @@ void VideoRemovePage::on_removeProcess_sProcess(int process)
     ui->progressBar->setValue(value);
     ui->progressBar->setStyleSheet(ui->progressBar->styleSheet());
     ui->numberLabel->setText(QString::number(value));
+    m_timeLeft->setProgress(value);
 }
 
 void VideoRemovePage::on_removeProcess_sFinish(int retCode, bool bCancel, QString destPath)

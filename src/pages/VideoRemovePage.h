@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class TimeLeftLabel;
 namespace Ui { class VideoRemovePage; }
 
 // The removal workflow: landing and marking pages above a bottom bar with
@@ -51,6 +52,7 @@ private:
     void cancelProcess();
 
     Ui::VideoRemovePage* ui;
+    TimeLeftLabel* m_timeLeft;
     bool m_processing = false;
     bool m_canStart = false;
     // The job of the last Start, only to tell its signals from those of a
