@@ -431,6 +431,32 @@ agua de vídeo</translation>
     </message>
 </context>
 <context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWorkflowPage</name>
+    <message>
+        <source>Change file location</source>
+        <translation>Cambiar ubicación</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Change path</source>
+        <translation>Cambiar ruta</translation>
+    </message>
+    <message>
+        <source>Open saved folder</source>
+        <translation>Abrir carpeta de destino</translation>
+    </message>
+</context>
+<context>
     <name>AreaRangeMenu</name>
     <message>
         <source>Start here</source>

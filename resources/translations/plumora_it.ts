@@ -431,6 +431,32 @@ video</translation>
     </message>
 </context>
 <context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWorkflowPage</name>
+    <message>
+        <source>Change file location</source>
+        <translation>Cambia posizione file</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Change path</source>
+        <translation>Cambia percorso</translation>
+    </message>
+    <message>
+        <source>Open saved folder</source>
+        <translation>Apri cartella di salvataggio</translation>
+    </message>
+</context>
+<context>
     <name>AreaRangeMenu</name>
     <message>
         <source>Start here</source>

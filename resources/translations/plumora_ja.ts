@@ -431,6 +431,32 @@ Watermark</source>
     </message>
 </context>
 <context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWorkflowPage</name>
+    <message>
+        <source>Change file location</source>
+        <translation>保存先を変更</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Change path</source>
+        <translation>保存先を変更</translation>
+    </message>
+    <message>
+        <source>Open saved folder</source>
+        <translation>保存先フォルダーを開く</translation>
+    </message>
+</context>
+<context>
     <name>AreaRangeMenu</name>
     <message>
         <source>Start here</source>

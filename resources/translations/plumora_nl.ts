@@ -431,6 +431,32 @@ verwijderen</translation>
     </message>
 </context>
 <context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Bestand openen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWorkflowPage</name>
+    <message>
+        <source>Change file location</source>
+        <translation>Opslaglocatie wijzigen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Change path</source>
+        <translation>Pad wijzigen</translation>
+    </message>
+    <message>
+        <source>Open saved folder</source>
+        <translation>Doelmap openen</translation>
+    </message>
+</context>
+<context>
     <name>AreaRangeMenu</name>
     <message>
         <source>Start here</source>

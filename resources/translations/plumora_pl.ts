@@ -431,6 +431,32 @@ z filmu</translation>
     </message>
 </context>
 <context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Otwórz plik</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWorkflowPage</name>
+    <message>
+        <source>Change file location</source>
+        <translation>Zmień lokalizację pliku</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Change path</source>
+        <translation>Zmień ścieżkę</translation>
+    </message>
+    <message>
+        <source>Open saved folder</source>
+        <translation>Otwórz folder docelowy</translation>
+    </message>
+</context>
+<context>
     <name>AreaRangeMenu</name>
     <message>
         <source>Start here</source>

@@ -431,6 +431,32 @@ vattenstämpel</translation>
     </message>
 </context>
 <context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWorkflowPage</name>
+    <message>
+        <source>Change file location</source>
+        <translation>Ändra filplats</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Change path</source>
+        <translation>Ändra sökväg</translation>
+    </message>
+    <message>
+        <source>Open saved folder</source>
+        <translation>Öppna målmappen</translation>
+    </message>
+</context>
+<context>
     <name>AreaRangeMenu</name>
     <message>
         <source>Start here</source>

@@ -60,15 +60,20 @@ FfmpegJob::FfmpegJob(Kind kind, QString destPath, QString sourcePath, QString so
 FfmpegJob::~FfmpegJob()
 {
     releaseLocks();
+    stopChild();
+    // Killed before its end: only the job's own unfinished file goes.
+    if (!m_finished && !m_tempPath.isEmpty())
+        QFile::remove(m_tempPath);
+}
+
+void FfmpegJob::stopChild()
+{
     // Nothing the child does from here on may reach this half-destroyed job.
     disconnect(&process, nullptr, this, nullptr);
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(5000);
     }
-    // Killed before its end: only the job's own unfinished file goes.
-    if (!m_finished && !m_tempPath.isEmpty())
-        QFile::remove(m_tempPath);
 }
 
 QStringList FfmpegJob::arguments(const QString& sourcePath, const QString& outputPath,

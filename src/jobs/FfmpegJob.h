@@ -77,6 +77,9 @@ protected:
     // Starts ffmpeg with the job's filters; call once, after
     // resolveVideoStream.
     void start(const Filters& filters);
+    // Ends the child and waits for it, with no notification reaching the
+    // job; for subclasses whose members the child still reads.
+    void stopChild();
 
 private:
     void finish(int exitCode, const QString& statusName);

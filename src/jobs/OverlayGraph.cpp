@@ -9,12 +9,13 @@
 
 Q_LOGGING_CATEGORY(lcOverlayGraph, "plumora.jobs.overlay", QtWarningMsg)
 
-OverlayPlan OverlayGraph::plan(const QVector<OverlayItem>& items, const QString& folder)
+OverlayPlan OverlayGraph::plan(const QVector<OverlayItem>& items, const QString& folder,
+                               const QString& source)
 {
     OverlayPlan result;
     QString inputFilters;
     QString overlays;
-    QString previous = QStringLiteral("[0:v]");
+    QString previous = source;
     int n = 0;
 
     for (const OverlayItem& item : items) {

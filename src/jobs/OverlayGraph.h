@@ -34,8 +34,10 @@ class OverlayGraph
 public:
     // Items reaching past the left or top edge are cut to the visible part;
     // items wholly outside there are skipped and leave their input number to
-    // the next one. Item pictures are named folder + "/p<n>.png".
-    static OverlayPlan plan(const QVector<OverlayItem>& items, const QString& folder);
+    // the next one. Item pictures are named folder + "/p<n>.png". `source`
+    // is the label of the picture the items are blended over.
+    static OverlayPlan plan(const QVector<OverlayItem>& items, const QString& folder,
+                            const QString& source = QStringLiteral("[0:v]"));
 
     // Writes the plan's pictures as PNG; false as soon as one fails.
     static bool writePictures(const OverlayPlan& plan);

@@ -4,31 +4,30 @@
 #include <QString>
 #include <QVector>
 
+#include "WorkflowEditor.h"
 #include "base/DelogoArea.h"
 
 namespace Ui { class RemoveVideoMarkPage; }
 
 // Marking page of the removal workflow: the loaded video in the player
 // panel, with the areas to clean drawn over it.
-class RemoveVideoMarkPage : public QFrame
+class RemoveVideoMarkPage : public QFrame, public WorkflowEditor
 {
     Q_OBJECT
 public:
     explicit RemoveVideoMarkPage(QWidget* parent = nullptr);
     ~RemoveVideoMarkPage() override;
 
-    void openFile(QString path);
+    void openFile(QString path) override;
     // The areas in video pixels, in the order they were made.
     QVector<QRect> getRects();
     // The same areas with their time ranges.
     QVector<DelogoArea> getAreas();
-    // The video loaded in the player panel.
-    QString fileName();
-    // The picture stream the preview shows, so the job cleans that one.
-    int videoStreamIndex() const;
-    void clearWidgets();
-    void pausePlayer();
-    void focusPlayer();
+    QString fileName() override;
+    int videoStreamIndex() const override;
+    void clearWidgets() override;
+    void pausePlayer() override;
+    void focusPlayer() override;
 
 signals:
     void sReturn();

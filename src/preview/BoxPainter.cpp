@@ -1,6 +1,7 @@
 #include "BoxPainter.h"
 
 #include "BoxDragController.h"
+#include "jobs/OverlayPicture.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -56,14 +57,7 @@ QPixmap BoxPainter::renderText(const BoxModel& box)
     const QSize size = box.videoRect.size();
     if (size.isEmpty())
         return QPixmap();
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    QFont f = box.font;
-    f.setPointSize(std::max(1, box.fontSize));
-    p.setFont(f);
-    p.setPen(box.color);
-    p.drawText(picture.rect(), Qt::TextWordWrap, box.text);
-    p.end();
-    return picture;
+    // The job blends this very picture, so the output shows what the box did.
+    return QPixmap::fromImage(
+        OverlayPicture::renderText(box.text, box.font, box.fontSize, box.color, size, size));
 }

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "PreviewLog.h"
 #include "base/Letterbox.h"
+#include "jobs/OverlayPicture.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -67,7 +68,8 @@ TContainer::TContainer(QWidget* parent, int nId, QString imagePath, QSize videoS
     setUpWidget(child, nId, videoSize, displaySize);
     m_model.kind = BoxModel::ImageBox;
     m_model.imagePath = imagePath;
-    m_picture.load(imagePath);
+    // Upright as a camera meant it; the job blends the same picture.
+    m_picture = QPixmap::fromImage(OverlayPicture::loadUpright(imagePath));
     if (m_picture.isNull()) {
         // The layer refuses undecodable files; should one get here anyway,
         // a blank picture keeps every size computation away from zero.

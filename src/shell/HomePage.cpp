@@ -8,6 +8,7 @@
 
 #include "MainWindow.h"
 #include "base/OutputNaming.h"
+#include "pages/AddHomePage.h"
 #include "pages/RemoveHomePage.h"
 #include "uikit/AutoCloseFloatTip.h"
 
@@ -15,9 +16,12 @@ HomePage::HomePage(QWidget* parent)
     : QWidget(parent), ui(new Ui::HomePage)
 {
     ui->setupUi(this);
-    ui->videoRemoveBtn->setAcceptDrops(true);
-    ui->videoRemoveBtn->installEventFilter(this);
+    for (QPushButton* tile : {ui->videoRemoveBtn, ui->videoAddBtn}) {
+        tile->setAcceptDrops(true);
+        tile->installEventFilter(this);
+    }
     connect(ui->videoRemoveBtn, &QPushButton::clicked, this, &HomePage::sVideoRemoveMark);
+    connect(ui->videoAddBtn, &QPushButton::clicked, this, &HomePage::sVideoAddMark);
     connect(ui->imageRemoveBtn, &QPushButton::clicked, this, &HomePage::onImageRemoveMark);
     connect(ui->imageAddBtn, &QPushButton::clicked, this, &HomePage::onImageAddMark);
 }
@@ -46,7 +50,7 @@ void HomePage::changeEvent(QEvent* event)
 
 bool HomePage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->videoRemoveBtn) {
+    if (watched == ui->videoRemoveBtn || watched == ui->videoAddBtn) {
         if (event->type() == QEvent::DragEnter) {
             static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
             return true;
@@ -60,9 +64,16 @@ bool HomePage::eventFilter(QObject* watched, QEvent* event)
                 AutoCloseFloatTip::showAddVideoTip();
                 return true;
             }
-            RemoveHomePage::instance()->openFile(path);
-            if (MainWindow::instance())
-                MainWindow::instance()->on_menuRemoveBtn_clicked();
+            MainWindow* window = MainWindow::instance();
+            if (watched == ui->videoRemoveBtn) {
+                RemoveHomePage::instance()->openFile(path);
+                if (window)
+                    window->on_menuRemoveBtn_clicked();
+            } else {
+                AddHomePage::instance()->openFile(path);
+                if (window)
+                    window->on_menuAddBtn_clicked();
+            }
             return true;
         }
     }

@@ -3,8 +3,8 @@
 
 namespace Ui { class HomePage; }
 
-// The start page: one tile per feature. The removal tile also takes a
-// dropped video and opens it on the removal page.
+// The start page: one tile per feature. The two video tiles also take a
+// dropped video and open it on their workflow's page.
 class HomePage : public QWidget
 {
     Q_OBJECT
@@ -14,6 +14,7 @@ public:
 
 signals:
     void sVideoRemoveMark();
+    void sVideoAddMark();
 
 private slots:
     void onImageRemoveMark();

@@ -18,6 +18,7 @@
 #include "app/SingleInstance.h"
 #include "common/FunctionTransfer.h"
 #include "base/OutputNaming.h"
+#include "pages/AddHomePage.h"
 #include "pages/RemoveHomePage.h"
 #include "uikit/AutoCloseFloatTip.h"
 #include "uikit/QuitProcessMessageBox.h"
@@ -60,7 +61,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(ui->optionBtn, &QPushButton::clicked, this, &MainWindow::on_optionBtn_clicked);
     connect(ui->menuHomeBtn, &QPushButton::clicked, this, &MainWindow::on_menuHomeBtn_clicked);
     connect(ui->menuRemoveBtn, &QPushButton::clicked, this, &MainWindow::on_menuRemoveBtn_clicked);
+    connect(ui->menuAddBtn, &QPushButton::clicked, this, &MainWindow::on_menuAddBtn_clicked);
     connect(ui->homePage, &HomePage::sVideoRemoveMark, this, &MainWindow::on_menuRemoveBtn_clicked);
+    connect(ui->homePage, &HomePage::sVideoAddMark, this, &MainWindow::on_menuAddBtn_clicked);
 
     ui->menuHomeBtn->setChecked(true);
 
@@ -102,6 +105,7 @@ void MainWindow::on_menuHomeBtn_clicked()
     ui->menuHomeBtn->setChecked(true);
     ui->stackedWidget->setCurrentIndex(0);
     ui->menuHomeBtn->setFocus();
+    ui->videoAddPage->pausePlayer();
     ui->videoRemovePage->pausePlayer();
     refreshNavigation();
 }
@@ -111,6 +115,16 @@ void MainWindow::on_menuRemoveBtn_clicked()
     ui->menuRemoveBtn->setChecked(true);
     ui->stackedWidget->setCurrentIndex(1);
     ui->videoRemovePage->focusPlayer();
+    ui->videoAddPage->pausePlayer();
+    refreshNavigation();
+}
+
+void MainWindow::on_menuAddBtn_clicked()
+{
+    ui->menuAddBtn->setChecked(true);
+    ui->stackedWidget->setCurrentIndex(2);
+    ui->videoAddPage->focusPlayer();
+    ui->videoRemovePage->pausePlayer();
     refreshNavigation();
 }
 
@@ -139,7 +153,7 @@ void MainWindow::on_closeBtn_clicked()
     // stack a second question on top of it.
     if (bAskingToQuit)
         return;
-    if (Config::instance()->isRemoving) {
+    if (Config::instance()->isRemoving || Config::instance()->isAdding) {
         QuitProcessMessageBox box(this);
         bAskingToQuit = true;
         const int answer = box.exec();
@@ -152,8 +166,13 @@ void MainWindow::on_closeBtn_clicked()
 
 void MainWindow::quitNow()
 {
-    if (Config::instance()->isRemoving) {
+    const bool bRemoving = Config::instance()->isRemoving;
+    const bool bAdding = Config::instance()->isAdding;
+    if (bRemoving)
         ui->videoRemovePage->on_cancelBtn_clicked();
+    else if (bAdding)
+        ui->videoAddPage->on_cancelBtn_clicked();
+    if (bRemoving || bAdding) {
         // The exit below skips the event loop, so the cancelled job's
         // deferred deletion would never run: its lock files would stay in
         // the user's folders. Delete it now.
@@ -226,8 +245,9 @@ void MainWindow::openStartRequest(const StartRequest& request)
         on_menuRemoveBtn_clicked();
         break;
     case StartPage::Add:
-        // This window has no addition workflow yet.
-        AutoCloseFloatTip::showComingSoonTip();
+        if (!request.file.isEmpty())
+            AddHomePage::instance()->openFile(request.file);
+        on_menuAddBtn_clicked();
         break;
     }
 }

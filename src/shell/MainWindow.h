@@ -30,6 +30,7 @@ public:
 public slots:
     void on_menuHomeBtn_clicked();
     void on_menuRemoveBtn_clicked();
+    void on_menuAddBtn_clicked();
 
 private slots:
     void onInit();

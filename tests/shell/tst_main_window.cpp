@@ -25,6 +25,7 @@
 #include "app/Config.h"
 #include "app/SingleInstance.h"
 #include "app/UnixSignals.h"
+#include "pages/VideoAddPage.h"
 #include "pages/VideoRemovePage.h"
 #include "uikit/AutoCloseFloatTip.h"
 #include "preview/ContainerWd.h"
@@ -71,6 +72,7 @@ private slots:
     void imageTilesAreComingSoon_data();
     void imageTilesAreComingSoon();
     void maximiseAndRestoreSwapButtons();
+    void closeWhileRemovingAnsweredNo_data();
     void closeWhileRemovingAnsweredNo();
     void closeWhileRemovingAnsweredYes();
     void closeWhileRemovingAnsweredYesChild();
@@ -120,32 +122,41 @@ void TestMainWindow::init()
 
 void TestMainWindow::homeTileDrop_data()
 {
+    QTest::addColumn<QString>("tile");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("text file stays home") << "notes.txt" << false;
-    QTest::newRow("upper-case MKV opens") << "clip.MKV" << true;
+    QTest::addColumn<int>("pageIndex");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("text file stays home") << "videoRemoveBtn" << "notes.txt" << false << 1 << "menuRemoveBtn";
+    QTest::newRow("upper-case MKV opens") << "videoRemoveBtn" << "clip.MKV" << true << 1 << "menuRemoveBtn";
+    QTest::newRow("addition: text file stays home") << "videoAddBtn" << "notes.txt" << false << 2 << "menuAddBtn";
+    QTest::newRow("addition: video opens") << "videoAddBtn" << "clip.mp4" << true << 2 << "menuAddBtn";
 }
 
 void TestMainWindow::homeTileDrop()
 {
+    QFETCH(QString, tile);
     QFETCH(QString, name);
     QFETCH(bool, opens);
+    QFETCH(int, pageIndex);
+    QFETCH(QString, menu);
     const QString clip = TestMedia::clipWithLogo("mw_clip.mp4", 320, 180, 2.0, 20, 20, 40, 30);
     QVERIFY(!clip.isEmpty());
     const QString path = work.path() + "/" + name;
     QFile::remove(path);
     QVERIFY(QFile::copy(clip, path));
 
-    dropOn(child<QPushButton>("videoRemoveBtn"), path);
+    dropOn(child<QPushButton>(tile.toLatin1().constData()), path);
     QCOMPARE(tipShowing("Please add a video!"), !opens);
-    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), opens ? 1 : 0);
-    QCOMPARE(child<QPushButton>("menuRemoveBtn")->isChecked(), opens);
+    auto* pages = child<QStackedWidget>("stackedWidget");
+    QCOMPARE(pages->currentIndex(), opens ? pageIndex : 0);
+    QCOMPARE(child<QPushButton>(menu.toLatin1().constData())->isChecked(), opens);
     QCOMPARE(child<QPushButton>("menuHomeBtn")->isChecked(), !opens);
     if (opens) {
-        auto* removal = child<VideoRemovePage>("videoRemovePage");
-        QCOMPARE(removal->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 1);
-        QCOMPARE(removal->findChild<QLabel*>("titleLabel")->text(), name);
-        QTRY_VERIFY_WITH_TIMEOUT(!removal->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
+        QWidget* workflow = pages->widget(pageIndex);
+        QCOMPARE(workflow->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 1);
+        QCOMPARE(workflow->findChild<QLabel*>("titleLabel")->text(), name);
+        QTRY_VERIFY_WITH_TIMEOUT(!workflow->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
     }
 }
 
@@ -179,23 +190,37 @@ void TestMainWindow::maximiseAndRestoreSwapButtons()
     QTRY_COMPARE(window->geometry().size(), normal.size());
 }
 
+void TestMainWindow::closeWhileRemovingAnsweredNo_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::newRow("removal") << false;
+    QTest::newRow("addition") << true;
+}
+
 void TestMainWindow::closeWhileRemovingAnsweredNo()
 {
+    QFETCH(bool, adding);
     const QString clip = TestMedia::make("wf_long.mp4", {
         "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=40",
         "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
     QVERIFY(!clip.isEmpty());
     const QString path = work.path() + "/long.mp4";
+    QFile::remove(path);
     QVERIFY(QFile::copy(clip, path));
-    dropOn(child<QPushButton>("videoRemoveBtn"), path);
-    auto* removal = child<VideoRemovePage>("videoRemovePage");
-    auto* layer = removal->findChild<ContainerWd*>();
+    dropOn(child<QPushButton>(adding ? "videoAddBtn" : "videoRemoveBtn"), path);
+    auto* workflow = adding ? static_cast<VideoWorkflowPage*>(child<VideoAddPage>("videoAddPage"))
+                            : child<VideoRemovePage>("videoRemovePage");
+    const bool& running = adding ? Config::instance()->isAdding : Config::instance()->isRemoving;
+    auto* layer = workflow->findChild<ContainerWd*>();
     QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
-    layer->addRemoveWidget();
+    if (adding)
+        layer->addTextWidget();
+    else
+        layer->addRemoveWidget();
     QCOMPARE(layer->widgetCount(), 1);
-    QTest::mouseClick(removal->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
-    QVERIFY(removal->isProcessing());
-    QVERIFY(Config::instance()->isRemoving);
+    QTest::mouseClick(workflow->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
+    QVERIFY(workflow->isProcessing());
+    QVERIFY(running);
 
     QStringList seen;
     QPointer<QWidget> handled;
@@ -216,14 +241,16 @@ void TestMainWindow::closeWhileRemovingAnsweredNo()
     answer.stop();
     QCOMPARE(seen, QStringList{"QuitProcessMessageBox"});
     QVERIFY(window->isVisible());
-    QVERIFY(removal->isProcessing());
-    QVERIFY(Config::instance()->isRemoving);
+    QVERIFY(workflow->isProcessing());
+    QVERIFY(running);
     QTest::qWait(300);
-    QVERIFY(Config::instance()->isRemoving);
+    QVERIFY(running);
 
-    removal->on_cancelBtn_clicked();
-    QVERIFY(!Config::instance()->isRemoving);
+    workflow->on_cancelBtn_clicked();
+    QVERIFY(!running);
     QTRY_VERIFY(!QFile::exists(work.path() + "/long(1).mp4"));
+    // Back on the landing page, without its boxes, for the next case.
+    QMetaObject::invokeMethod(workflow, adding ? "on_addVideoMarkPage_sReturn" : "on_removeVideoMarkPage_sReturn");
 }
 
 // Quitting ends the process at once; run that part in a child copy of this
@@ -298,8 +325,8 @@ void TestMainWindow::startRequestOpensItsPage_data()
     QTest::newRow("removal page alone") << QString() << remove << 1 << QString();
     QTest::newRow("not a video") << "start.txt" << remove << 0 << "Please add a video!";
     QTest::newRow("missing video") << "gone.mp4" << remove << 0 << "Please add a video!";
-    QTest::newRow("addition not in this window")
-        << "start.mp4" << int(StartPage::Add) << 0 << "New Features are coming soon...";
+    QTest::newRow("video on addition") << "start.mp4" << int(StartPage::Add) << 2 << QString();
+    QTest::newRow("addition page alone") << QString() << int(StartPage::Add) << 2 << QString();
 }
 
 void TestMainWindow::startRequestOpensItsPage()
@@ -320,10 +347,10 @@ void TestMainWindow::startRequestOpensItsPage()
     QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), shownPage);
     for (const QString& t : {QString("Please add a video!"), QString("New Features are coming soon...")})
         QCOMPARE(tipShowing(t), t == tip);
-    if (shownPage == 1 && !path.isEmpty()) {
-        auto* removal = child<VideoRemovePage>("videoRemovePage");
-        QCOMPARE(removal->findChild<QLabel*>("titleLabel")->text(), name);
-        QTRY_VERIFY_WITH_TIMEOUT(!removal->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
+    if (shownPage > 0 && !path.isEmpty()) {
+        QWidget* workflow = child<QStackedWidget>("stackedWidget")->widget(shownPage);
+        QCOMPARE(workflow->findChild<QLabel*>("titleLabel")->text(), name);
+        QTRY_VERIFY_WITH_TIMEOUT(!workflow->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 20000);
     }
 }
 

@@ -1,0 +1,61 @@
+#include "VideoAddPage.h"
+#include "ui_VideoAddPage.h"
+
+#include "uikit/SuccessMessageBox.h"
+#include "jobs/AddProcess.h"
+
+VideoAddPage::VideoAddPage(QWidget* parent)
+    : VideoWorkflowPage(parent), ui(new Ui::VideoAddPage)
+{
+    ui->setupUi(this);
+    setUpBar({ui->stackedWidget, ui->startBtn, ui->noneBtn, ui->processingWd, ui->progressBar,
+              ui->numberLabel, ui->lineEdit, ui->folderBtn, ui->sourceFolderCheck, ui->customCheck},
+             ui->addVideoMarkPage);
+}
+
+VideoAddPage::~VideoAddPage()
+{
+    delete ui;
+}
+
+FfmpegJob* VideoAddPage::createJob(const QString& destPath, const QString& videoPath,
+                                   const QString& sourceLockPath, const QString& destLockPath)
+{
+    auto* job = new AddProcess(destPath, videoPath, ui->addVideoMarkPage->getItems(),
+                               sourceLockPath, destLockPath,
+                               ui->addVideoMarkPage->videoStreamIndex());
+    connect(job, &AddProcess::sFinish, this, &VideoAddPage::on_addProcess_sFinish);
+    connect(job, &AddProcess::sProcess, this, &VideoAddPage::on_addProcess_sProcess);
+    return job;
+}
+
+void VideoAddPage::on_addHomePage_sOpenFile(QString fileName)
+{
+    openVideo(fileName);
+}
+
+void VideoAddPage::on_addVideoMarkPage_sReturn()
+{
+    returnToLanding();
+}
+
+void VideoAddPage::on_addVideoMarkPage_sCanStart(bool flag)
+{
+    setCanStart(flag);
+}
+
+void VideoAddPage::on_addProcess_sProcess(int process)
+{
+    onJobProcess(process);
+}
+
+void VideoAddPage::on_addProcess_sFinish(int retCode, bool bCancel, QString destPath)
+{
+    onJobFinish(retCode, bCancel, destPath);
+}
+
+void VideoAddPage::showSuccess(const QString& destPath)
+{
+    SuccessMessageBox box(destPath, this);
+    box.exec();
+}

@@ -1,0 +1,290 @@
+#include "VideoWorkflowPage.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QStandardPaths>
+
+#include "PagesLog.h"
+#include "TimeLeftLabel.h"
+#include "WorkflowEditor.h"
+#include "app/Config.h"
+#include "app/DesktopUtils.h"
+#include "app/StoragePath.h"
+#include "base/OutputNaming.h"
+#include "jobs/FfmpegJob.h"
+#include "uikit/CancelProcessMessageBox.h"
+#include "uikit/FailedMessageBox.h"
+#include "uikit/FileNotExistsMessageBox.h"
+
+VideoWorkflowPage::VideoWorkflowPage(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void VideoWorkflowPage::setUpBar(const Bar& bar, WorkflowEditor* editor)
+{
+    m_bar = bar;
+    m_editor = editor;
+    m_bar.startBtn->hide();
+    m_bar.processingWd->hide();
+    m_bar.progressBar->setRange(0, 100);
+    addTimeLeft();
+
+    StoragePath* storage = StoragePath::instance();
+    if (storage->isUseSourcePath()) {
+        m_bar.sourceFolderCheck->toggle();
+        m_bar.lineEdit->setEnabled(false);
+    } else {
+        m_bar.customCheck->toggle();
+    }
+    // The location is announced shortly after start-up; show it at once so
+    // the field is never blank before that.
+    onUseLocation(storage->currentLocationId(), storage->currentLocation(false));
+    connect(storage, &StoragePath::sUseLocation, this, &VideoWorkflowPage::onUseLocation);
+    connect(storage, &StoragePath::sUseSourcePath, this, &VideoWorkflowPage::onUseSourcePath);
+
+    // The bar is set off by a hairline in its style sheet rather than a
+    // drop-shadow effect: the effect re-renders the whole bar off-screen on
+    // every progress step and its shadow leaked below the window's edge.
+}
+
+// The time left sits on the processing bar's title line, at its right.
+void VideoWorkflowPage::addTimeLeft()
+{
+    m_timeLeft = new TimeLeftLabel(m_bar.processingWd);
+    auto* column = qobject_cast<QBoxLayout*>(m_bar.processingWd->layout());
+    QLabel* title = nullptr;
+    for (int i = 0; column && i < column->count() && !title; ++i)
+        title = qobject_cast<QLabel*>(column->itemAt(i)->widget());
+    if (!title) {
+        if (column)
+            column->addWidget(m_timeLeft);
+        return;
+    }
+    const int at = column->indexOf(title);
+    column->removeWidget(title);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(8);
+    line->addWidget(title);
+    line->addStretch(1);
+    line->addWidget(m_timeLeft);
+    column->insertLayout(at, line);
+}
+
+void VideoWorkflowPage::pausePlayer()
+{
+    m_editor->pausePlayer();
+}
+
+void VideoWorkflowPage::focusPlayer()
+{
+    m_editor->focusPlayer();
+}
+
+void VideoWorkflowPage::on_startBtn_clicked()
+{
+    if (!hasWork())
+        return;
+    const QString videoPath = m_editor->fileName();
+    const QString folder = OutputNaming::outputFolder(
+        m_bar.customCheck->isChecked(), StoragePath::instance()->currentLocation(false), videoPath);
+    const QString destPath = OutputNaming::destPath(folder, videoPath);
+
+    if (!fileExists(videoPath)) {
+        FileNotExistsMessageBox box(this);
+        box.exec();
+        return;
+    }
+
+    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    const QString sourceLockPath = OutputNaming::lockPath(QFileInfo(videoPath).absolutePath(), stamp);
+    const QString destFolder = ensureFolder(QFileInfo(destPath).absolutePath());
+    const QString destLockPath = OutputNaming::lockPath(destFolder, stamp);
+
+    FfmpegJob* job = createJob(destPath, videoPath, sourceLockPath, destLockPath);
+    if (!job)
+        return;
+    // The job keeps its cancel slot private; a connection by name reaches it.
+    connect(this, SIGNAL(sCancelProcess()), job, SLOT(on_cancelProcess()));
+
+    if (job->bValid) {
+        m_currentJob = job;
+        m_processing = true;
+        m_bar.progressBar->setValue(0);
+        m_bar.numberLabel->setText("0");
+        m_timeLeft->start();
+        m_bar.processingWd->show();
+        m_bar.startBtn->hide();
+    }
+}
+
+void VideoWorkflowPage::on_cancelBtn_clicked()
+{
+    cancelProcess();
+}
+
+void VideoWorkflowPage::cancelProcess()
+{
+    m_currentJob = nullptr;
+    emit sCancelProcess();
+    showIdle();
+}
+
+void VideoWorkflowPage::showIdle()
+{
+    m_bar.processingWd->hide();
+    m_timeLeft->stop();
+    m_processing = false;
+    m_bar.startBtn->setVisible(m_canStart);
+    m_bar.noneBtn->setVisible(!m_canStart);
+}
+
+void VideoWorkflowPage::on_folderBtn_clicked()
+{
+    if (m_bar.sourceFolderCheck->isChecked()) {
+        if (m_bar.stackedWidget->currentIndex() == 0) {
+            QString dir = Config::instance()->openVideoDir();
+            if (dir.isEmpty() || !folderExists(dir))
+                dir = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+            openFolder(dir);
+        } else {
+            showInFolder(m_editor->fileName());
+        }
+        return;
+    }
+    openFolder(StoragePath::instance()->currentLocation(false));
+}
+
+void VideoWorkflowPage::on_lineEdit_clicked()
+{
+    const QString dir = QFileDialog::getExistingDirectory(
+        this, tr("Change file location"), StoragePath::instance()->currentLocation(false),
+        QFileDialog::ShowDirsOnly);
+    if (dir.isEmpty())
+        return;
+    StoragePath::instance()->chooseLocation(toFolderPath(dir));
+}
+
+void VideoWorkflowPage::on_sourceFolderCheck_clicked()
+{
+    StoragePath::instance()->setUseSourcePath(true);
+}
+
+void VideoWorkflowPage::on_customCheck_clicked()
+{
+    StoragePath::instance()->setUseSourcePath(false);
+}
+
+void VideoWorkflowPage::on_sourceFolderWd_sClicked()
+{
+    StoragePath::instance()->setUseSourcePath(true);
+    m_bar.sourceFolderCheck->toggle();
+}
+
+void VideoWorkflowPage::on_customWd_sClicked()
+{
+    StoragePath::instance()->setUseSourcePath(false);
+    m_bar.customCheck->toggle();
+}
+
+void VideoWorkflowPage::on_sourceFolderCheck_toggled(bool flag)
+{
+    if (!flag)
+        return;
+    m_bar.lineEdit->setEnabled(false);
+    m_bar.lineEdit->setToolTip(QString());
+    m_bar.folderBtn->setToolTip(htmlTip(tr("Open folder")));
+}
+
+void VideoWorkflowPage::on_customCheck_toggled(bool flag)
+{
+    if (!flag)
+        return;
+    m_bar.lineEdit->setEnabled(true);
+    m_bar.lineEdit->setToolTip(htmlTip(tr("Change path")));
+    m_bar.folderBtn->setToolTip(htmlTip(tr("Open saved folder")));
+}
+
+void VideoWorkflowPage::onUseLocation(int locationId, QString location)
+{
+    Q_UNUSED(locationId);
+    m_bar.lineEdit->setText(toNativePath(location));
+}
+
+void VideoWorkflowPage::onUseSourcePath(bool flag)
+{
+    if (flag)
+        m_bar.sourceFolderCheck->toggle();
+    else
+        m_bar.customCheck->toggle();
+}
+
+void VideoWorkflowPage::openVideo(const QString& fileName)
+{
+    m_bar.stackedWidget->setCurrentIndex(1);
+    m_editor->openFile(fileName);
+}
+
+void VideoWorkflowPage::returnToLanding()
+{
+    if (m_processing) {
+        CancelProcessMessageBox box(this);
+        if (box.exec() != QDialog::Accepted)
+            return;
+        m_editor->pausePlayer();
+        m_editor->clearWidgets();
+        cancelProcess();
+    } else {
+        m_editor->pausePlayer();
+        m_editor->clearWidgets();
+    }
+    m_bar.stackedWidget->setCurrentIndex(0);
+}
+
+void VideoWorkflowPage::setCanStart(bool flag)
+{
+    m_canStart = flag;
+    if (m_processing)
+        return;
+    m_bar.startBtn->setVisible(flag);
+    m_bar.noneBtn->setVisible(!flag);
+}
+
+void VideoWorkflowPage::onJobProcess(int process)
+{
+    if (sender() && sender() != m_currentJob)
+        return;
+    const int value = qBound(0, process, 100);
+    m_bar.progressBar->setValue(value);
+    m_bar.progressBar->setStyleSheet(m_bar.progressBar->styleSheet());
+    m_bar.numberLabel->setText(QString::number(value));
+    m_timeLeft->setProgress(value);
+}
+
+void VideoWorkflowPage::onJobFinish(int retCode, bool bCancel, QString destPath)
+{
+    // A job cancelled earlier may still report its end after a new Start;
+    // it must not end the new job's progress view.
+    if (sender() && sender() != m_currentJob)
+        return;
+    // Read now: the job deletes itself once this returns.
+    const auto* job = qobject_cast<FfmpegJob*>(sender());
+    const QString reason = job ? job->failureReason() : QString();
+    m_currentJob = nullptr;
+    showIdle();
+    if (bCancel)
+        return;
+    if (retCode == 0) {
+        showSuccess(destPath);
+    } else {
+        FailedMessageBox box(this);
+        box.setReason(reason);
+        box.exec();
+    }
+}
