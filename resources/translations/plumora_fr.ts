@@ -456,4 +456,45 @@ filigrane vidéo</translation>
         <translation>Ouvrir le dossier de sortie</translation>
     </message>
 </context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>Commencer ici</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>Finir ici</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Toute la vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewToggle</name>
+    <message>
+        <source>Preview result</source>
+        <translation>Aperçu du résultat</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>Presque terminé</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Environ %1 s restantes</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Environ %1 min restantes</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Environ %1 min %2 s restantes</translation>
+    </message>
+</context>
 </TS>

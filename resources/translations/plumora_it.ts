@@ -456,4 +456,45 @@ video</translation>
         <translation>Apri cartella di salvataggio</translation>
     </message>
 </context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>Inizia qui</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>Termina qui</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Tutto il video</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewToggle</name>
+    <message>
+        <source>Preview result</source>
+        <translation>Anteprima del risultato</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>Quasi finito</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Circa %1 s rimanenti</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Circa %1 min rimanenti</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Circa %1 min %2 s rimanenti</translation>
+    </message>
+</context>
 </TS>

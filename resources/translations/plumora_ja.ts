@@ -456,4 +456,45 @@ Watermark</source>
         <translation>保存先フォルダーを開く</translation>
     </message>
 </context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>ここから開始</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>ここで終了</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>動画全体</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewToggle</name>
+    <message>
+        <source>Preview result</source>
+        <translation>結果をプレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>まもなく完了</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>残り約%1秒</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>残り約%1分</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>残り約%1分%2秒</translation>
+    </message>
+</context>
 </TS>

@@ -456,4 +456,45 @@ verwijderen</translation>
         <translation>Doelmap openen</translation>
     </message>
 </context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>Hier beginnen</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>Hier eindigen</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Hele video</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewToggle</name>
+    <message>
+        <source>Preview result</source>
+        <translation>Resultaat bekijken</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>Bijna klaar</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Nog ongeveer %1 s</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Nog ongeveer %1 min</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Nog ongeveer %1 min %2 s</translation>
+    </message>
+</context>
 </TS>

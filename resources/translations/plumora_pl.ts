@@ -456,4 +456,45 @@ z filmu</translation>
         <translation>Otwórz folder docelowy</translation>
     </message>
 </context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>Zacznij tutaj</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>Zakończ tutaj</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Cały film</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewToggle</name>
+    <message>
+        <source>Preview result</source>
+        <translation>Podgląd wyniku</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>Prawie gotowe</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Pozostało około %1 s</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Pozostało około %1 min</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Pozostało około %1 min %2 s</translation>
+    </message>
+</context>
 </TS>

@@ -456,4 +456,45 @@ d&apos;água de vídeo</translation>
         <translation>Abrir pasta de destino</translation>
     </message>
 </context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>Começar aqui</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>Terminar aqui</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Vídeo inteiro</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewToggle</name>
+    <message>
+        <source>Preview result</source>
+        <translation>Pré-visualizar resultado</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>Quase pronto</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Cerca de %1 s restantes</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Cerca de %1 min restantes</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Cerca de %1 min %2 s restantes</translation>
+    </message>
+</context>
 </TS>

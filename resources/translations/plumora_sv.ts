@@ -456,4 +456,45 @@ vattenstämpel</translation>
         <translation>Öppna målmappen</translation>
     </message>
 </context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>Börja här</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>Sluta här</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Hela videon</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewToggle</name>
+    <message>
+        <source>Preview result</source>
+        <translation>Förhandsgranska resultat</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>Nästan klart</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Cirka %1 s kvar</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Cirka %1 min kvar</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Cirka %1 min %2 s kvar</translation>
+    </message>
+</context>
 </TS>

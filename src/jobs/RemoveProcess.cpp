@@ -2,27 +2,44 @@
 
 RemoveProcess::RemoveProcess(QString destPath, QString sourcePath, QVector<QRect> rects,
                              QString sourceLockPath, QString destLockPath, int videoStream)
+    : RemoveProcess(destPath, sourcePath, wholeVideo(rects), sourceLockPath, destLockPath, videoStream)
+{
+}
+
+RemoveProcess::RemoveProcess(QString destPath, QString sourcePath, QVector<DelogoArea> areas,
+                             QString sourceLockPath, QString destLockPath, int videoStream)
     : FfmpegJob(Kind::Removal, destPath, sourcePath, sourceLockPath, destLockPath)
 {
     resolveVideoStream(videoStream);
     Filters filters;
-    filters.chain = filterChain(rects);
+    filters.chain = DelogoArea::chain(areas);
     start(filters);
+}
+
+QVector<DelogoArea> RemoveProcess::wholeVideo(const QVector<QRect>& rects)
+{
+    QVector<DelogoArea> areas;
+    areas.reserve(rects.size());
+    for (const QRect& r : rects)
+        areas.append(DelogoArea(r));
+    return areas;
 }
 
 QString RemoveProcess::filterChain(const QVector<QRect>& rects)
 {
-    QString filter;
-    for (const QRect& r : rects)
-        filter += QString("delogo=x=%1:y=%2:w=%3:h=%4,").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    filter.chop(1);
-    return filter;
+    return DelogoArea::chain(wholeVideo(rects));
 }
 
 QStringList RemoveProcess::buildArguments(const QString& sourcePath, const QString& outputPath,
                                           const QVector<QRect>& rects, int videoStream, bool oddSize)
 {
+    return buildArguments(sourcePath, outputPath, wholeVideo(rects), videoStream, oddSize);
+}
+
+QStringList RemoveProcess::buildArguments(const QString& sourcePath, const QString& outputPath,
+                                          const QVector<DelogoArea>& areas, int videoStream, bool oddSize)
+{
     Filters filters;
-    filters.chain = filterChain(rects);
+    filters.chain = DelogoArea::chain(areas);
     return arguments(sourcePath, outputPath, videoStream, oddSize, filters);
 }

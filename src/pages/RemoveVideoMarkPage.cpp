@@ -1,12 +1,17 @@
 #include "RemoveVideoMarkPage.h"
 #include "ui_RemoveVideoMarkPage.h"
 
+#include "PreviewToggle.h"
+
 #include <QFileInfo>
 
 RemoveVideoMarkPage::RemoveVideoMarkPage(QWidget* parent)
     : QFrame(parent), ui(new Ui::RemoveVideoMarkPage)
 {
     ui->setupUi(this);
+    auto* preview = new PreviewToggle(this);
+    ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(ui->markBtn) + 1, preview);
+    connect(preview, &QPushButton::toggled, ui->playerWd, &PlayerWd::setResultPreview);
 }
 
 RemoveVideoMarkPage::~RemoveVideoMarkPage()
@@ -23,6 +28,11 @@ void RemoveVideoMarkPage::openFile(QString path)
 QVector<QRect> RemoveVideoMarkPage::getRects()
 {
     return ui->playerWd->getRects();
+}
+
+QVector<DelogoArea> RemoveVideoMarkPage::getAreas()
+{
+    return ui->playerWd->getAreas();
 }
 
 int RemoveVideoMarkPage::videoStreamIndex() const

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "WorkflowEditor.h"
+#include "base/DelogoArea.h"
 
 namespace Ui { class RemoveVideoMarkPage; }
 
@@ -20,6 +21,8 @@ public:
     void openFile(QString path) override;
     // The areas in video pixels, in the order they were made.
     QVector<QRect> getRects();
+    // The same areas with their time ranges.
+    QVector<DelogoArea> getAreas();
     QString fileName() override;
     int videoStreamIndex() const override;
     void clearWidgets() override;

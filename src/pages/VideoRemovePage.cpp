@@ -34,9 +34,9 @@ bool VideoRemovePage::hasWork()
 FfmpegJob* VideoRemovePage::createJob(const QString& destPath, const QString& videoPath,
                                       const QString& sourceLockPath, const QString& destLockPath)
 {
-    const QVector<QRect> rects = ui->removeVideoMarkPage->getRects();
-    qCDebug(lcPages) << "[DEST]" << destPath << "[VideoFile]" << videoPath << "[widget size]" << rects;
-    auto* job = new RemoveProcess(destPath, videoPath, rects, sourceLockPath, destLockPath,
+    const QVector<DelogoArea> areas = ui->removeVideoMarkPage->getAreas();
+    qCDebug(lcPages) << "[DEST]" << destPath << "[VideoFile]" << videoPath << "[areas]" << DelogoArea::chain(areas);
+    auto* job = new RemoveProcess(destPath, videoPath, areas, sourceLockPath, destLockPath,
                                   ui->removeVideoMarkPage->videoStreamIndex());
     connect(job, &RemoveProcess::sFinish, this, &VideoRemovePage::on_removeProcess_sFinish);
     connect(job, &RemoveProcess::sProcess, this, &VideoRemovePage::on_removeProcess_sProcess);

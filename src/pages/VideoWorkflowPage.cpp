@@ -4,12 +4,14 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
 
 #include "PagesLog.h"
+#include "TimeLeftLabel.h"
 #include "WorkflowEditor.h"
 #include "app/Config.h"
 #include "app/DesktopUtils.h"
@@ -32,6 +34,7 @@ void VideoWorkflowPage::setUpBar(const Bar& bar, WorkflowEditor* editor)
     m_bar.startBtn->hide();
     m_bar.processingWd->hide();
     m_bar.progressBar->setRange(0, 100);
+    addTimeLeft();
 
     StoragePath* storage = StoragePath::instance();
     if (storage->isUseSourcePath()) {
@@ -49,6 +52,29 @@ void VideoWorkflowPage::setUpBar(const Bar& bar, WorkflowEditor* editor)
     // The bar is set off by a hairline in its style sheet rather than a
     // drop-shadow effect: the effect re-renders the whole bar off-screen on
     // every progress step and its shadow leaked below the window's edge.
+}
+
+// The time left sits on the processing bar's title line, at its right.
+void VideoWorkflowPage::addTimeLeft()
+{
+    m_timeLeft = new TimeLeftLabel(m_bar.processingWd);
+    auto* column = qobject_cast<QBoxLayout*>(m_bar.processingWd->layout());
+    QLabel* title = nullptr;
+    for (int i = 0; column && i < column->count() && !title; ++i)
+        title = qobject_cast<QLabel*>(column->itemAt(i)->widget());
+    if (!title) {
+        if (column)
+            column->addWidget(m_timeLeft);
+        return;
+    }
+    const int at = column->indexOf(title);
+    column->removeWidget(title);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(8);
+    line->addWidget(title);
+    line->addStretch(1);
+    line->addWidget(m_timeLeft);
+    column->insertLayout(at, line);
 }
 
 void VideoWorkflowPage::pausePlayer()
@@ -92,6 +118,7 @@ void VideoWorkflowPage::on_startBtn_clicked()
         m_processing = true;
         m_bar.progressBar->setValue(0);
         m_bar.numberLabel->setText("0");
+        m_timeLeft->start();
         m_bar.processingWd->show();
         m_bar.startBtn->hide();
     }
@@ -112,6 +139,7 @@ void VideoWorkflowPage::cancelProcess()
 void VideoWorkflowPage::showIdle()
 {
     m_bar.processingWd->hide();
+    m_timeLeft->stop();
     m_processing = false;
     m_bar.startBtn->setVisible(m_canStart);
     m_bar.noneBtn->setVisible(!m_canStart);
@@ -236,6 +264,7 @@ void VideoWorkflowPage::onJobProcess(int process)
     m_bar.progressBar->setValue(value);
     m_bar.progressBar->setStyleSheet(m_bar.progressBar->styleSheet());
     m_bar.numberLabel->setText(QString::number(value));
+    m_timeLeft->setProgress(value);
 }
 
 void VideoWorkflowPage::onJobFinish(int retCode, bool bCancel, QString destPath)

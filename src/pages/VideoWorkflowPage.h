@@ -8,6 +8,7 @@ class QAbstractButton;
 class QLabel;
 class QProgressBar;
 class QStackedWidget;
+class TimeLeftLabel;
 class WorkflowEditor;
 
 // What the removal and the addition page share: a landing and an editing
@@ -79,10 +80,12 @@ protected:
     void onJobFinish(int retCode, bool bCancel, QString destPath);
 
 private:
+    void addTimeLeft();
     void showIdle();
     void cancelProcess();
 
     Bar m_bar;
+    TimeLeftLabel* m_timeLeft = nullptr;
     WorkflowEditor* m_editor = nullptr;
     bool m_processing = false;
     bool m_canStart = false;

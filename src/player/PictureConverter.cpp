@@ -23,12 +23,14 @@ PictureConverter::PictureConverter(AVFormatContext* format, AVStream* stream)
     : mFormat(format), mStream(stream), mRotation(displayRotation(stream))
 {
     mFiltered = av_frame_alloc();
+    mLast = av_frame_alloc();
 }
 
 PictureConverter::~PictureConverter()
 {
     avfilter_graph_free(&mGraph);
     av_frame_free(&mFiltered);
+    av_frame_free(&mLast);
     sws_freeContext(mScaler);
 }
 
@@ -75,13 +77,42 @@ bool PictureConverter::fullRangeOf(const AVFrame* frame)
         || frame->format == AV_PIX_FMT_YUVJ422P || frame->format == AV_PIX_FMT_YUVJ444P;
 }
 
+void PictureConverter::setFilter(const std::string& chain)
+{
+    mFilter = chain;
+}
+
+bool PictureConverter::hasLast() const
+{
+    return mLast && mLast->buf[0];
+}
+
+AVFrame* PictureConverter::cloneLast() const
+{
+    return hasLast() ? av_frame_clone(mLast) : nullptr;
+}
+
+void PictureConverter::freeClone(AVFrame* frame)
+{
+    av_frame_free(&frame);
+}
+
 bool PictureConverter::feed(AVFrame* frame)
 {
-    if (frame->width != mGraphWidth || frame->height != mGraphHeight || frame->format != mGraphFormat) {
-        avfilter_graph_free(&mGraph);
-        mGraph = avfilter_graph_alloc();
-        if (!mGraph || configureGraph(frame) < 0) {
-            avfilter_graph_free(&mGraph);
+    if (mLast && frame != mLast) {
+        av_frame_unref(mLast);
+        av_frame_ref(mLast, frame);
+    }
+    if (frame->width != mGraphWidth || frame->height != mGraphHeight || frame->format != mGraphFormat
+        || mFilter != mGraphFilter) {
+        bool built = buildGraph(frame);
+        if (!built && !mFilter.empty()) {
+            // Filters the graph refuses are dropped, not the pictures.
+            EngineLog::write(EngineLog::Warning, "preview filters refused: %s", mFilter.c_str());
+            mFilter.clear();
+            built = buildGraph(frame);
+        }
+        if (!built) {
             mGraphWidth = mGraphHeight = 0;
             mGraphFormat = -2;
             av_frame_unref(frame);
@@ -90,10 +121,23 @@ bool PictureConverter::feed(AVFrame* frame)
         mGraphWidth = frame->width;
         mGraphHeight = frame->height;
         mGraphFormat = frame->format;
+        mGraphFilter = mFilter;
     }
     const bool fed = av_buffersrc_add_frame(mSource, frame) >= 0;
     av_frame_unref(frame);
     return fed;
+}
+
+bool PictureConverter::buildGraph(const AVFrame* frame)
+{
+    avfilter_graph_free(&mGraph);
+    mSource = mSink = nullptr;
+    mGraph = avfilter_graph_alloc();
+    if (mGraph && configureGraph(frame) >= 0)
+        return true;
+    avfilter_graph_free(&mGraph);
+    mSource = mSink = nullptr;
+    return false;
 }
 
 std::shared_ptr<VideoFrame> PictureConverter::next()
@@ -187,6 +231,42 @@ int PictureConverter::configureGraph(const AVFrame* frame)
     // Each inserted filter feeds the one inserted before it, so the first
     // one ends up next to the sink.
     AVFilterContext* last = sink;
+    if (!mFilter.empty()) {
+        // The preview's chain between a pass-through head and the sink;
+        // the rotation then feeds the head.
+        AVFilterContext* head = nullptr;
+        ret = avfilter_graph_create_filter(&head, avfilter_get_by_name("null"), "preview_head", nullptr,
+                                           nullptr, mGraph);
+        if (ret < 0)
+            return ret;
+        std::string chain = mFilter;
+        if (std::fabs(mTimeOffset) > 1e-9) {
+            char shift[96];
+            std::snprintf(shift, sizeof shift, "setpts=PTS-%.6f/TB,", mTimeOffset);
+            chain = shift + chain;
+        }
+        AVFilterInOut* outputs = avfilter_inout_alloc();
+        AVFilterInOut* inputs = avfilter_inout_alloc();
+        if (!outputs || !inputs) {
+            avfilter_inout_free(&outputs);
+            avfilter_inout_free(&inputs);
+            return AVERROR(ENOMEM);
+        }
+        outputs->name = av_strdup("in");
+        outputs->filter_ctx = head;
+        outputs->pad_idx = 0;
+        outputs->next = nullptr;
+        inputs->name = av_strdup("out");
+        inputs->filter_ctx = sink;
+        inputs->pad_idx = 0;
+        inputs->next = nullptr;
+        ret = avfilter_graph_parse_ptr(mGraph, chain.c_str(), &inputs, &outputs, nullptr);
+        avfilter_inout_free(&outputs);
+        avfilter_inout_free(&inputs);
+        if (ret < 0)
+            return ret;
+        last = head;
+    }
     auto insert = [&](const char* name, const char* arg, const char* instance) {
         AVFilterContext* f = nullptr;
         int r = avfilter_graph_create_filter(&f, avfilter_get_by_name(name), instance, arg, nullptr, mGraph);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "VideoFrame.h"
 
@@ -11,9 +12,12 @@ struct AVStream;
 struct SwsContext;
 
 // Turns decoded pictures into VideoFrames in I420: the stream's display
-// rotation through a filter graph, then conversion to 4:2:0 where needed.
-// The graph and the converter are rebuilt when the picture's size or
-// format changes. Used by the video thread only.
+// rotation through a filter graph, then the preview's own filters (the
+// removal areas, in the rotated picture's pixels and on the timeline from
+// the input's start), then conversion to 4:2:0 where needed. The graph and
+// the converter are rebuilt when the picture's size or format or the
+// filters change. The last picture fed is kept, so it can be filtered
+// again. Used by the video thread only.
 class PictureConverter
 {
 public:
@@ -33,6 +37,21 @@ public:
             deliver(std::move(picture));
     }
 
+    // The preview's filter chain, applied after the rotation; empty: none.
+    void setFilter(const std::string& chain);
+    // Seconds the input's timeline starts at (subtracted for the filters).
+    void setTimeOffset(double seconds) { mTimeOffset = seconds; }
+    // Whether a picture has been fed, and converts it again.
+    bool hasLast() const;
+    template <class Deliver>
+    void convertLast(Deliver&& deliver)
+    {
+        AVFrame* again = cloneLast();
+        if (again)
+            convert(again, deliver);
+        freeClone(again);
+    }
+
     // The stream's display rotation in degrees, clockwise, in [0, 360).
     static double displayRotation(AVStream* stream);
     // The matrix and range a picture is shown with.
@@ -41,8 +60,12 @@ public:
 
 private:
     bool feed(AVFrame* frame);
+    AVFrame* cloneLast() const;
+    static void freeClone(AVFrame* frame);
     std::shared_ptr<VideoFrame> next();
     int configureGraph(const AVFrame* frame);
+    // A new graph for frame's size and format; false when it cannot be made.
+    bool buildGraph(const AVFrame* frame);
     std::shared_ptr<VideoFrame> toI420(const AVFrame* f);
 
     AVFormatContext* mFormat;
@@ -54,6 +77,10 @@ private:
     int mGraphWidth = 0;
     int mGraphHeight = 0;
     int mGraphFormat = -2;
+    std::string mFilter;
+    std::string mGraphFilter;
+    double mTimeOffset = 0;
+    AVFrame* mLast = nullptr;  // a reference to the last picture fed
     AVFrame* mFiltered = nullptr;
     SwsContext* mScaler = nullptr;
     int mScaleWidth = 0;

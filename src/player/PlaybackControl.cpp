@@ -203,3 +203,22 @@ bool PlaybackControl::finishedLocked() const
 {
     return mReadEnded && mVideoDone == mSeekSerial && (!mAudioOutput || mAudioDone == mSeekSerial);
 }
+
+void PlaybackControl::setPreviewFilter(const std::string& chain)
+{
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        if (chain == mPreviewFilter)
+            return;
+        mPreviewFilter = chain;
+        ++mFilterGeneration;
+    }
+    mChanged.notify_all();
+}
+
+int PlaybackControl::previewFilter(std::string* chain) const
+{
+    std::lock_guard<std::mutex> guard(mLock);
+    *chain = mPreviewFilter;
+    return mFilterGeneration;
+}

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 #include "Clock.h"
 
@@ -65,6 +66,13 @@ public:
     // current serial are out.
     bool finished() const;
 
+    // Filters the preview applies after the rotation (a filter chain in
+    // FFmpeg's syntax; empty for none). A different chain starts a new
+    // generation, which re-filters the shown picture while paused.
+    void setPreviewFilter(const std::string& chain);
+    // The chain and its generation.
+    int previewFilter(std::string* chain) const;
+
     // Waits on the shared condition until pred (called under the lock)
     // holds or, with a positive timeout, until it passes. Returns pred.
     template <class Pred>
@@ -87,6 +95,7 @@ public:
     bool seekPendingLocked() const { return mSeekPending; }
     double masterClockLocked(double now);
     bool finishedLocked() const;
+    int filterGenerationLocked() const { return mFilterGeneration; }
 
 private:
     mutable std::mutex mLock;
@@ -105,4 +114,6 @@ private:
     bool mReadEnded = false;         // guarded by mLock
     int mVideoDone = -1;             // guarded by mLock: serial whose pictures are all out
     int mAudioDone = -1;             // guarded by mLock: serial whose sound is all out
+    std::string mPreviewFilter;      // guarded by mLock; the owner's thread writes
+    int mFilterGeneration = 0;       // guarded by mLock; the owner's thread raises
 };

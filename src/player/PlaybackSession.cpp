@@ -143,6 +143,7 @@ bool PlaybackSession::open()
     if (mControl.quitting())
         return false;
     mConverter.reset(new PictureConverter(mInput.format(), mInput.videoStream()));
+    mConverter->setTimeOffset(mInput.startSeconds());
     mVideo.reset(new VideoThread(mControl, mVideoDecoder, *mConverter, mInput.videoStream(),
                                  mInput.startSeconds(), mPacing,
                                  [this](std::shared_ptr<VideoFrame> picture) {

@@ -158,6 +158,7 @@ bool VideoPlayer::restartPlayback()
 void VideoPlayer::startSession()
 {
     auto session = std::make_shared<PlaybackSession>(mSourcePath, *mReporter, mPacing.load());
+    session->control().setPreviewFilter(mPreviewFilter);
     std::shared_ptr<PlaybackSession> previous;
     {
         std::lock_guard<std::mutex> guard(mLock);
@@ -260,6 +261,14 @@ int VideoPlayer::videoStreamIndex() const
 {
     std::shared_ptr<PlaybackSession> session = currentSession();
     return session ? session->videoStreamIndex() : -1;
+}
+
+void VideoPlayer::setPreviewFilter(const std::string& chain)
+{
+    mPreviewFilter = chain;
+    std::shared_ptr<PlaybackSession> session = currentSession();
+    if (session)
+        session->control().setPreviewFilter(chain);
 }
 
 void VideoPlayer::setPacingEnabled(bool enabled)

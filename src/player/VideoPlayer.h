@@ -62,6 +62,11 @@ public:
     // default; taken when a file is started.
     void setPacingEnabled(bool enabled);
 
+    // Filters applied to the pictures after the display rotation (an FFmpeg
+    // filter chain, empty for none), kept across files. While paused the
+    // picture on screen is filtered again, without a seek.
+    void setPreviewFilter(const std::string& chain);
+
     // The index of the video stream shown; -1 until a file with pictures
     // is open.
     int videoStreamIndex() const;
@@ -86,6 +91,7 @@ private:
     std::string mSourcePath;                      // owner's thread only
     std::atomic<VideoPlayerCallBack*> callback;   // owner's thread; read by the engine threads
     std::atomic<bool> mPacing;                    // owner's thread; read when a file opens
+    std::string mPreviewFilter;                   // owner's thread only
 
     mutable std::mutex mLock;
     State state;                                  // guarded by mLock

@@ -61,21 +61,45 @@ void VideoThread::run()
         if (ts == AV_NOPTS_VALUE)
             ts = frame->pkt_dts;
         const double pts = ts == AV_NOPTS_VALUE ? 0.0 : double(ts) * av_q2d(mStream->time_base) - mStartSec;
+        // The preview's filters read the picture's time.
+        frame->pts = ts;
         // Before the seek's target (by its start, so a long picture covering
         // the target is kept only when it is the one at the target).
-        if (mControl.beforeTarget(serial, pts + frameDuration * 0.5) || !waitUntilDue(pts, serial)) {
+        bool stale = mControl.beforeTarget(serial, pts + frameDuration * 0.5);
+        while (!stale) {
+            const Wait w = waitUntilDue(pts, serial);
+            if (w != Refilter) {
+                stale = w == Stale;
+                break;
+            }
+            // Paused with a new chain: the picture on screen again, filtered anew.
+            followFilter();
+            mConverter.convertLast([this](std::shared_ptr<VideoFrame> picture) { mDeliver(std::move(picture)); });
+        }
+        if (stale) {
             av_frame_unref(frame);
             continue;
         }
+        followFilter();
         mConverter.convert(frame, [this](std::shared_ptr<VideoFrame> picture) { mDeliver(std::move(picture)); });
         mControl.pictureShown(serial);
     }
     av_frame_free(&frame);
 }
 
-bool VideoThread::waitUntilDue(double pts, int serial)
+void VideoThread::followFilter()
 {
-    enum { Waiting, Due, Stale } outcome = Waiting;
+    std::string chain;
+    const int generation = mControl.previewFilter(&chain);
+    if (generation == mFilterGeneration)
+        return;
+    mFilterGeneration = generation;
+    mConverter.setFilter(chain);
+}
+
+VideoThread::Wait VideoThread::waitUntilDue(double pts, int serial)
+{
+    enum { Waiting, IsDue, IsStale, NewFilter } outcome = Waiting;
     double delay = 0;
     // Woken by every change of pause, hold, seek or quit; otherwise after
     // the time left until the picture is due (in pieces, as the clock may
@@ -83,25 +107,29 @@ bool VideoThread::waitUntilDue(double pts, int serial)
     while (outcome == Waiting) {
         mControl.waitFor([&] {
             if (mControl.quitting() || serial != mControl.seekSerialLocked()) {
-                outcome = Stale;
+                outcome = IsStale;
                 return true;
             }
             if (mControl.holdingLocked() || !mPacing) {
-                outcome = Due;
+                outcome = IsDue;
                 return true;
             }
             if (mControl.pausedLocked()) {
+                if (mControl.filterGenerationLocked() != mFilterGeneration && mConverter.hasLast()) {
+                    outcome = NewFilter;
+                    return true;
+                }
                 delay = kLongestWait;
                 return false;
             }
             const double left = pts - mControl.masterClockLocked(PlaybackControl::now());
             if (left <= 0) {
-                outcome = Due;
+                outcome = IsDue;
                 return true;
             }
             delay = std::min(left, kLongestWait);
             return false;
         }, delay);
     }
-    return outcome == Due;
+    return outcome == IsDue ? Due : outcome == IsStale ? Stale : Refilter;
 }

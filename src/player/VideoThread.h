@@ -32,7 +32,10 @@ private:
     void run();
     // Waits until the picture of serial at pts is due; false when it is
     // stale (a newer seek) or playback quits.
-    bool waitUntilDue(double pts, int serial);
+    enum Wait { Due, Stale, Refilter };
+    Wait waitUntilDue(double pts, int serial);
+    // Takes the preview's filter chain into the converter when it changed.
+    void followFilter();
 
     PlaybackControl& mControl;
     Decoder& mDecoder;
@@ -41,5 +44,6 @@ private:
     const double mStartSec;
     const bool mPacing;
     Deliver mDeliver;
+    int mFilterGeneration = 0; // video thread only: the chain the converter has
     std::thread mThread; // the play thread starts and joins it
 };

@@ -58,3 +58,28 @@ QRect BoxModel::delogoRect(QSize video) const
         return QRect();
     return QRect(left, top, right - left, bottom - top);
 }
+
+DelogoArea BoxModel::delogoArea(QSize video) const
+{
+    return DelogoArea(delogoRect(video), start, end);
+}
+
+void BoxModel::startAt(double seconds)
+{
+    start = std::max(0.0, seconds);
+    if (end >= 0 && end <= start)
+        end = -1;
+}
+
+void BoxModel::endAt(double seconds)
+{
+    end = std::max(0.0, seconds);
+    if (start >= end)
+        start = 0;
+}
+
+void BoxModel::wholeVideo()
+{
+    start = 0;
+    end = -1;
+}

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include "base/DelogoArea.h"
+
 // One watermark box as the jobs see it: what it is, where its frame lies in
 // video pixels, and its properties. A value; the widget that shows it keeps
 // it in step with the screen.
@@ -28,6 +30,16 @@ public:
     // The frame for the removal filter: one pixel inside every edge of the
     // video, empty when the frame covers no picture.
     QRect delogoRect(QSize video) const;
+    // The removal area with its time range, for the job and the preview.
+    DelogoArea delogoArea(QSize video) const;
+
+    // A removal area's time range from the playback position: a start
+    // after the end drops the end, an end before the start drops the start.
+    void startAt(double seconds);
+    void endAt(double seconds);
+    void wholeVideo();
+    bool limited() const { return start > 0 || end >= 0; }
+    bool activeAt(double seconds) const { return seconds >= start && (end < 0 || seconds <= end); }
 
     Kind kind = RemoveArea;
     QRect videoRect;  // the frame, in video pixels
@@ -39,4 +51,6 @@ public:
     QString imagePath;
     QSize imageSize;  // the picture's own size in pixels
     int scaled = 100; // image scale in percent
+    double start = 0; // seconds; a removal area applies from here
+    double end = -1;  // seconds, up to here; negative: to the end
 };

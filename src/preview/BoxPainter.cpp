@@ -7,7 +7,7 @@
 #include <algorithm>
 
 void BoxPainter::paint(QPainter& p, const QRect& widget, const BoxModel& box, bool selected,
-                       const QPixmap& picture)
+                       const QPixmap& picture, bool outlineOnly, bool inRange)
 {
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -16,8 +16,8 @@ void BoxPainter::paint(QPainter& p, const QRect& widget, const BoxModel& box, bo
                         Qt::BevelJoin);
 
     if (box.kind == BoxModel::RemoveArea) {
-        p.setPen(framePen);
-        p.setBrush(selected ? QColor(200, 0, 0, 100) : QColor(Qt::transparent));
+        p.setPen(inRange ? framePen : QPen(QColor(200, 200, 200), 1, Qt::DotLine));
+        p.setBrush(selected && !outlineOnly && inRange ? QColor(200, 0, 0, 100) : QColor(Qt::transparent));
         p.drawRect(frame);
     } else {
         if (selected)

@@ -1,5 +1,6 @@
 #include "ContainerWd.h"
 
+#include "AreaRangeMenu.h"
 #include "Controls.h"
 #include "TContainer.h"
 #include "uikit/AutoCloseFloatTip.h"
@@ -9,6 +10,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QImageReader>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,9 +41,17 @@ void ContainerWd::addBox(TContainer* box)
 {
     m_boxes.append(box);
     connect(box, &TContainer::sDeleteMe, this, &ContainerWd::onDeleteTContainer);
+    connect(box, &TContainer::newGeometry, this, &ContainerWd::sAreasChanged);
+    connect(box, &TContainer::sRangeChanged, this, &ContainerWd::sAreasChanged);
+    connect(box, &TContainer::inFocus, this, &ContainerWd::sAreasChanged);
+    connect(box, &TContainer::outFocus, this, &ContainerWd::sAreasChanged);
+    connect(box, &TContainer::sContextMenu, this, &ContainerWd::showRangeMenu);
+    box->setPlaybackTime(m_time);
+    box->setOutlineOnly(m_outlineOnly);
     box->show();
     box->select();
     emit sWidgetCount(m_boxes.size());
+    emit sAreasChanged();
 }
 
 void ContainerWd::addRemoveWidget()
@@ -85,6 +95,7 @@ void ContainerWd::clearWidgets()
     }
     m_boxes.clear();
     emit sWidgetCount(0);
+    emit sAreasChanged();
     m_idCounter = 0;
 }
 
@@ -103,6 +114,42 @@ QVector<QRect> ContainerWd::getRects() const
             rects.append(r);
     }
     return rects;
+}
+
+QVector<DelogoArea> ContainerWd::getAreas() const
+{
+    QVector<DelogoArea> areas;
+    areas.reserve(m_boxes.size());
+    for (TContainer* box : m_boxes) {
+        if (box->type() != TContainer::RemoveArea)
+            continue;
+        const DelogoArea a = box->model().delogoArea(m_videoSize);
+        if (!a.rect.isEmpty())
+            areas.append(a);
+    }
+    return areas;
+}
+
+void ContainerWd::setPlaybackTime(double seconds)
+{
+    m_time = seconds;
+    for (TContainer* box : qAsConst(m_boxes))
+        box->setPlaybackTime(seconds);
+}
+
+void ContainerWd::setOutlineOnly(bool outlineOnly)
+{
+    m_outlineOnly = outlineOnly;
+    for (TContainer* box : qAsConst(m_boxes))
+        box->setOutlineOnly(outlineOnly);
+}
+
+void ContainerWd::showRangeMenu(TContainer* box, QPoint globalPos)
+{
+    const double at = m_position ? m_position() : m_time;
+    QMenu* menu = AreaRangeMenu::create(box, at, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
 }
 
 QVector<OverlayItem> ContainerWd::getItems() const
@@ -127,6 +174,7 @@ void ContainerWd::onDeleteTContainer(TContainer* tcontainer)
         return;
     m_boxes.remove(index);
     emit sWidgetCount(m_boxes.size());
+    emit sAreasChanged();
     Controls::instance()->widgetDelete();
 }
 

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <functional>
+
+#include "base/DelogoArea.h"
 
 #include "jobs/OverlayItem.h"
 
@@ -32,6 +35,16 @@ public:
     // Removal rectangles in video pixels, in box order; areas that cover no
     // picture (drawn over a black bar) are left out.
     QVector<QRect> getRects() const;
+    // The same areas with their time ranges.
+    QVector<DelogoArea> getAreas() const;
+    // Where playback is, for "Start here" / "End here" and for drawing
+    // areas outside their range apart.
+    void setPositionSource(std::function<double()> source) { m_position = std::move(source); }
+    void setPlaybackTime(double seconds);
+    // While the cleaned picture is shown, the areas draw only their frame.
+    void setOutlineOnly(bool outlineOnly);
+    // The range menu of a removal area at the current position.
+    void showRangeMenu(TContainer* box, QPoint globalPos);
     // Overlay items in box order (later items are blended over earlier ones).
     QVector<OverlayItem> getItems() const;
     QVector<TContainer*> widgets() const { return m_boxes; }
@@ -39,6 +52,8 @@ public:
 signals:
     void sWidgetCount(int count);
     void sOpenFile(QString fileName);
+    // An area was added, moved, resized, deleted, selected or given a range.
+    void sAreasChanged();
 
 public slots:
     void onDeleteTContainer(TContainer* tcontainer);
@@ -62,4 +77,7 @@ private:
     QPoint m_dragEnd;
     bool m_dragging = false;
     bool m_drawEnabled = true;
+    bool m_outlineOnly = false;
+    double m_time = 0;
+    std::function<double()> m_position;
 };

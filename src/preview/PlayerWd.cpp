@@ -3,6 +3,8 @@
 
 #include "ContainerWd.h"
 #include "EngineLogCategory.h"
+#include "RangeBands.h"
+#include "TContainer.h"
 #include "ShowVideoWidget.h"
 #include "analytics/GAnalytics.h"
 #include "common/FunctionTransfer.h"
@@ -29,9 +31,12 @@ PlayerWd::PlayerWd(QWidget* parent)
     ui->videoPlayerWd->setMouseTracking(true);
     QTimer::singleShot(500, this, [this] { focusPlayButton(); });
 
+    m_bands = new RangeBands(ui->playSlider);
     m_container = new ContainerWd(this);
     connect(m_container, &ContainerWd::sWidgetCount, this, &PlayerWd::sWidgetCount);
     connect(m_container, &ContainerWd::sOpenFile, this, &PlayerWd::onContainerOpenFile);
+    connect(m_container, &ContainerWd::sAreasChanged, this, &PlayerWd::onAreasChanged);
+    m_container->setPositionSource([this] { return m_player->currentPositionSeconds(); });
     // The layout moves the view without resizing the panel (a bar changing
     // height, the first layout pass); follow the view itself as well.
     ui->videoPlayerWd->installEventFilter(this);
@@ -109,6 +114,28 @@ void PlayerWd::addImageWidget(QString path) { m_container->addImageWidget(path);
 void PlayerWd::addRemoveWidget() { m_container->addRemoveWidget(); }
 void PlayerWd::addTextWidget() { m_container->addTextWidget(); }
 void PlayerWd::setDrawEnabled(bool enabled) { m_container->setDrawEnabled(enabled); }
+QVector<DelogoArea> PlayerWd::getAreas() { return m_container->getAreas(); }
+
+void PlayerWd::setResultPreview(bool on)
+{
+    m_resultPreview = on;
+    m_container->setOutlineOnly(on);
+    onAreasChanged();
+}
+
+void PlayerWd::onAreasChanged()
+{
+    QVector<QPair<double, double>> ranges;
+    for (TContainer* box : m_container->widgets())
+        if (box->isSelected() && box->model().limited())
+            ranges.append({box->model().start, box->model().end});
+    m_bands->setRanges(ranges, m_totalUs / 1e6);
+    const QString chain = m_resultPreview ? DelogoArea::chain(m_container->getAreas()) : QString();
+    if (chain == m_previewChain)
+        return;
+    m_previewChain = chain;
+    m_player->setPreviewFilter(chain.toStdString());
+}
 
 void PlayerWd::onContainerOpenFile(QString fileName)
 {
@@ -130,6 +157,7 @@ void PlayerWd::on_playPauseBtn_clicked()
 
 void PlayerWd::seekTo(int64_t uSec)
 {
+    m_container->setPlaybackTime(uSec / 1e6);
     // While the engine shows the one picture after a paused seek its pause
     // flag is briefly clear; the reported state still says paused.
     const bool paused = m_player->mIsPause || m_state == Pause;
@@ -172,6 +200,7 @@ void PlayerWd::onTimerTimeOut()
     const int64_t s = int64_t(m_player->currentPositionSeconds());
     ui->playSlider->setValue(int(s));
     ui->durationLabel->setText(PlaybackTime::positionText(s, m_totalUs / 1000000));
+    m_container->setPlaybackTime(m_player->currentPositionSeconds());
 }
 
 void PlayerWd::showTotalTime(int64_t uSec)
@@ -181,6 +210,7 @@ void PlayerWd::showTotalTime(int64_t uSec)
     ui->durationLabel->setText(PlaybackTime::positionText(0, s));
     ui->playSlider->setRange(0, int(s));
     ui->playSlider->setPageStep(0);
+    onAreasChanged();
 }
 
 void PlayerWd::showState(int32_t state)

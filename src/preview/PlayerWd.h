@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/DelogoArea.h"
 #include "jobs/OverlayItem.h"
 #include "player/FrameMailbox.h"
 #include "player/VideoPlayerCallBack.h"
 
 class ContainerWd;
+class RangeBands;
 class QTimer;
 class VideoPlayer;
 namespace Ui { class PlayerWd; }
@@ -45,6 +47,15 @@ public:
     void addRemoveWidget();
     void addTextWidget();
     void setDrawEnabled(bool enabled);
+    QVector<DelogoArea> getAreas();
+
+    // The live result: the engine cleans every removal area as the job
+    // will, and the areas draw only their frame. Off by default.
+    void setResultPreview(bool on);
+    bool resultPreview() const { return m_resultPreview; }
+    // The filter chain the engine is given for the areas (empty when off).
+    QString previewChain() const { return m_previewChain; }
+    RangeBands* rangeBands() const { return m_bands; }
 
     ContainerWd* container() const { return m_container; }
     VideoPlayer* player() const { return m_player; }
@@ -87,6 +98,8 @@ private:
     void placeContainer();
     void showNewestFrame();
     void dropFile();
+    // Areas changed: the slider's bands and the engine's filters follow.
+    void onAreasChanged();
 
     Ui::PlayerWd* ui;
     VideoPlayer* m_player;
@@ -95,6 +108,9 @@ private:
     QTimer* m_progressTimer;
     int64_t m_totalUs = 0;
     ContainerWd* m_container;
+    RangeBands* m_bands;
+    bool m_resultPreview = false;
+    QString m_previewChain;
     // The newest picture from the engine's video thread; the GUI thread
     // takes it on the one queued wake-up.
     FrameMailbox m_mailbox;

@@ -6,6 +6,7 @@
 #include "base/Letterbox.h"
 #include "jobs/OverlayPicture.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -162,6 +163,49 @@ void TContainer::select()
                                   m_model.opacity);
     else
         controls->widgetValue(m_id, m_model.kind, double(m_model.scaled), m_model.opacity);
+}
+
+void TContainer::startAt(double seconds)
+{
+    m_model.startAt(seconds);
+    repaintLayer();
+    emit sRangeChanged();
+}
+
+void TContainer::endAt(double seconds)
+{
+    m_model.endAt(seconds);
+    repaintLayer();
+    emit sRangeChanged();
+}
+
+void TContainer::wholeVideo()
+{
+    m_model.wholeVideo();
+    repaintLayer();
+    emit sRangeChanged();
+}
+
+void TContainer::setPlaybackTime(double seconds)
+{
+    const bool was = m_model.activeAt(m_time);
+    m_time = seconds;
+    if (was != m_model.activeAt(m_time))
+        repaintLayer();
+}
+
+void TContainer::setOutlineOnly(bool outlineOnly)
+{
+    m_outlineOnly = outlineOnly;
+    repaintLayer();
+}
+
+void TContainer::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_model.kind != BoxModel::RemoveArea)
+        return QWidget::contextMenuEvent(event);
+    event->accept();
+    emit sContextMenu(this, event->globalPos());
 }
 
 void TContainer::setDragCursor(Mode mode, bool pressed)
@@ -322,7 +366,8 @@ bool TContainer::eventFilter(QObject* watched, QEvent* event)
         if (m_model.kind == BoxModel::TextBox)
             m_picture = BoxPainter::renderText(m_model);
         QPainter p(parentWidget());
-        BoxPainter::paint(p, geometry(), m_model, m_selected, m_picture);
+        BoxPainter::paint(p, geometry(), m_model, m_selected, m_picture, m_outlineOnly,
+                          m_model.kind != BoxModel::RemoveArea || m_model.activeAt(m_time));
     }
     return QWidget::eventFilter(watched, event);
 }

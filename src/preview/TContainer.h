@@ -38,6 +38,14 @@ public:
     // edge and gives an empty rectangle when it covers no picture.
     QRect videoRect(bool forDelogo) const;
     void select();
+    // A removal area's time range, from the playback position.
+    void startAt(double seconds);
+    void endAt(double seconds);
+    void wholeVideo();
+    // Where playback is, for drawing an area outside its range apart.
+    void setPlaybackTime(double seconds);
+    // While the cleaned picture is shown, areas draw only their frame.
+    void setOutlineOnly(bool outlineOnly);
     void onDisplayResized(QSize newDisplaySize);
 
     const BoxModel& model() const { return m_model; }
@@ -66,6 +74,10 @@ signals:
     void outFocus(bool mode);
     void newGeometry(QRect rect);
     void sDeleteMe(TContainer*);
+    // A removal area's time range changed.
+    void sRangeChanged();
+    // Right click on a removal area.
+    void sContextMenu(TContainer* box, QPoint globalPos);
 
 public slots:
     void on_Controls_Scaled(int nId, int nScaled);
@@ -80,6 +92,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -102,4 +115,6 @@ private:
     QSize m_videoSize;
     QSize m_displaySize;
     QPixmap m_picture;  // the image, or the text as rendered at the last paint
+    double m_time = 0;  // playback position in seconds
+    bool m_outlineOnly = false;
 };
