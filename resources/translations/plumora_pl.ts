@@ -344,8 +344,8 @@ z filmu</translation>
     <message>
         <source>Add Video
 Watermark</source>
-        <translation>Dodaj znak wodny
-do filmu</translation>
+        <translation>Dodaj znak
+wodny</translation>
     </message>
     <message>
         <source>Check for Updates</source>
