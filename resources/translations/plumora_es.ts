@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>Actualizado: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>Buscar actualizaciones &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AddHomePage</name>
+    <message>
+        <source>Add Video Watermark</source>
+        <translation>Añadir marca de agua al vídeo</translation>
+    </message>
+    <message>
+        <source>Add customized watermarks (texts or images)</source>
+        <translation>Añade marcas de agua personalizadas (textos o imágenes)</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ Añadir archivo</translation>
+    </message>
+</context>
+<context>
     <name>AddImagePage</name>
     <message>
         <source>Size:</source>
@@ -48,6 +78,28 @@
     </message>
 </context>
 <context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Back&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Atrás&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>Empezar aquí</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>Terminar aquí</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Todo el vídeo</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFloatTip</name>
     <message>
         <source>You can select 10 areas at most.</source>
@@ -77,10 +129,6 @@
 <context>
     <name>CancelProcessMessageBox</name>
     <message>
-        <source>Reminder</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
         <translation>El vídeo se está procesando. ¿Seguro que quieres cancelar?</translation>
     </message>
@@ -91,6 +139,33 @@
     <message>
         <source>YES</source>
         <translation>SÍ</translation>
+    </message>
+</context>
+<context>
+    <name>CheckUpdateDlg</name>
+    <message>
+        <source>check update</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>¡Todo está actualizado!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -114,6 +189,23 @@
     <message>
         <source>Image Files (*.jpg *.jpeg *.png *.gif)</source>
         <translation>Archivos de imagen (*.jpg *.jpeg *.png *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ExitQuestion</name>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Al salir se cerrará %1 y se detendrá la actualización. 
+¿Seguro que quieres salir?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
     </message>
 </context>
 <context>
@@ -161,10 +253,6 @@
 <context>
     <name>FileNotExistsMessageBox</name>
     <message>
-        <source>Reminder</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
         <source>The video has been deleted!
 </source>
         <translation>¡El vídeo se ha eliminado!
@@ -200,6 +288,14 @@
     <message>
         <source>Add self-defined watermarks  (texts or images)</source>
         <translation>Añade marcas de agua propias (textos o imágenes)</translation>
+    </message>
+    <message>
+        <source>Add Video Watermark</source>
+        <translation>Añadir marca de agua al vídeo</translation>
+    </message>
+    <message>
+        <source>Add customized watermarks (texts or images)</source>
+        <translation>Añade marcas de agua personalizadas (textos o imágenes)</translation>
     </message>
 </context>
 <context>
@@ -245,6 +341,20 @@ agua de vídeo</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Add Video
+Watermark</source>
+        <translation>Añadir marca de
+agua al vídeo</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>Acerca de</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWd</name>
@@ -266,11 +376,14 @@ agua de vídeo</translation>
     </message>
 </context>
 <context>
-    <name>QuitProcessMessageBox</name>
+    <name>PreviewToggle</name>
     <message>
-        <source>Reminder</source>
-        <translation>Aviso</translation>
+        <source>Preview result</source>
+        <translation>Vista previa del resultado</translation>
     </message>
+</context>
+<context>
+    <name>QuitProcessMessageBox</name>
     <message>
         <source>Once quit the software, the process will be terminated. Are you sure you want to quit?</source>
         <translation>Si sales del programa, se detendrá el procesamiento. ¿Seguro que quieres salir?</translation>
@@ -297,14 +410,6 @@ agua de vídeo</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Añadir archivo</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Abrir archivo</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
-        <translation>Archivos de vídeo (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
     </message>
 </context>
 <context>
@@ -380,6 +485,201 @@ agua de vídeo</translation>
     </message>
 </context>
 <context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>Casi listo</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Quedan unos %1 min</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Quedan unos %1 min %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Ya tienes la última versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade10Dlg</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available. Would you like to update now?</source>
+        <translation>La nueva versión %1 ya está disponible. ¿Quieres actualizar ahora?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please try again later.</source>
+        <translation>No se han podido buscar actualizaciones. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForce10Dlg</name>
+    <message>
+        <source>Update Required</source>
+        <translation>Actualización necesaria</translation>
+    </message>
+    <message>
+        <source>Version %1 is required to keep using %2. Please update now.</source>
+        <translation>Se necesita la versión %1 para seguir usando %2. Actualiza ahora.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>¡Todo está actualizado!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Ya tienes la última versión %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgress10Dlg</name>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Descargando actualizaciones</translation>
+    </message>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>Descargando la nueva versión...</translation>
+    </message>
+    <message>
+        <source>The download did not finish.</source>
+        <translation>La descarga no se ha completado.</translation>
+    </message>
+    <message>
+        <source>Please download the new version from our website.</source>
+        <translation>Descarga la nueva versión desde nuestro sitio web.</translation>
+    </message>
+    <message>
+        <source>The download is damaged. Please try again.</source>
+        <translation>La descarga está dañada. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Haz clic aquí para descargar &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>En segundo plano</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>File location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Change path&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Cambiar ruta&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Open folder&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Abrir carpeta&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Procesando…</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Cancel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Cancelar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Archivos de vídeo (%1)</translation>
+    </message>
+</context>
+<context>
     <name>VideoRemovePage</name>
     <message>
         <source>File location:</source>
@@ -413,29 +713,6 @@ agua de vídeo</translation>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
-    <message>
-        <source>Change file location</source>
-        <translation>Cambiar ubicación</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Abrir carpeta</translation>
-    </message>
-    <message>
-        <source>Change path</source>
-        <translation>Cambiar ruta</translation>
-    </message>
-    <message>
-        <source>Open saved folder</source>
-        <translation>Abrir carpeta de destino</translation>
-    </message>
-</context>
-<context>
-    <name>VideoHomePage</name>
-    <message>
-        <source>Open file</source>
-        <translation>Abrir archivo</translation>
-    </message>
 </context>
 <context>
     <name>VideoWorkflowPage</name>
@@ -454,47 +731,6 @@ agua de vídeo</translation>
     <message>
         <source>Open saved folder</source>
         <translation>Abrir carpeta de destino</translation>
-    </message>
-</context>
-<context>
-    <name>AreaRangeMenu</name>
-    <message>
-        <source>Start here</source>
-        <translation>Empezar aquí</translation>
-    </message>
-    <message>
-        <source>End here</source>
-        <translation>Terminar aquí</translation>
-    </message>
-    <message>
-        <source>Whole video</source>
-        <translation>Todo el vídeo</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewToggle</name>
-    <message>
-        <source>Preview result</source>
-        <translation>Vista previa del resultado</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLeftEstimate</name>
-    <message>
-        <source>Almost done</source>
-        <translation>Casi listo</translation>
-    </message>
-    <message>
-        <source>About %1 s left</source>
-        <translation>Quedan unos %1 s</translation>
-    </message>
-    <message>
-        <source>About %1 min left</source>
-        <translation>Quedan unos %1 min</translation>
-    </message>
-    <message>
-        <source>About %1 min %2 s left</source>
-        <translation>Quedan unos %1 min %2 s</translation>
     </message>
 </context>
 </TS>

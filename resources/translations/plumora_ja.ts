@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>更新日: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>アップデートを確認 &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AddHomePage</name>
+    <message>
+        <source>Add Video Watermark</source>
+        <translation>動画に透かしを追加</translation>
+    </message>
+    <message>
+        <source>Add customized watermarks (texts or images)</source>
+        <translation>オリジナルの透かしを追加（テキストまたは画像）</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ ファイルを追加</translation>
+    </message>
+</context>
+<context>
     <name>AddImagePage</name>
     <message>
         <source>Size:</source>
@@ -48,6 +78,28 @@
     </message>
 </context>
 <context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Back&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;戻る&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>ここから開始</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>ここで終了</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>動画全体</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFloatTip</name>
     <message>
         <source>You can select 10 areas at most.</source>
@@ -77,10 +129,6 @@
 <context>
     <name>CancelProcessMessageBox</name>
     <message>
-        <source>Reminder</source>
-        <translation>お知らせ</translation>
-    </message>
-    <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
         <translation>動画を処理中です。キャンセルしてもよろしいですか？</translation>
     </message>
@@ -91,6 +139,33 @@
     <message>
         <source>YES</source>
         <translation>はい</translation>
+    </message>
+</context>
+<context>
+    <name>CheckUpdateDlg</name>
+    <message>
+        <source>check update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>アップデートを確認しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>最新の状態です！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -114,6 +189,23 @@
     <message>
         <source>Image Files (*.jpg *.jpeg *.png *.gif)</source>
         <translation>画像ファイル (*.jpg *.jpeg *.png *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ExitQuestion</name>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>終了すると%1が閉じ、アップデートが中止されます。
+終了してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
     </message>
 </context>
 <context>
@@ -161,10 +253,6 @@
 <context>
     <name>FileNotExistsMessageBox</name>
     <message>
-        <source>Reminder</source>
-        <translation>お知らせ</translation>
-    </message>
-    <message>
         <source>The video has been deleted!
 </source>
         <translation>動画は削除されています。
@@ -200,6 +288,14 @@
     <message>
         <source>Add self-defined watermarks  (texts or images)</source>
         <translation>テキストや画像の透かしを追加</translation>
+    </message>
+    <message>
+        <source>Add Video Watermark</source>
+        <translation>動画に透かしを追加</translation>
+    </message>
+    <message>
+        <source>Add customized watermarks (texts or images)</source>
+        <translation>オリジナルの透かしを追加（テキストまたは画像）</translation>
     </message>
 </context>
 <context>
@@ -245,6 +341,20 @@ Watermark</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Add Video
+Watermark</source>
+        <translation>動画に
+透かし追加</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>製品情報</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWd</name>
@@ -266,11 +376,14 @@ Watermark</source>
     </message>
 </context>
 <context>
-    <name>QuitProcessMessageBox</name>
+    <name>PreviewToggle</name>
     <message>
-        <source>Reminder</source>
-        <translation>お知らせ</translation>
+        <source>Preview result</source>
+        <translation>結果をプレビュー</translation>
     </message>
+</context>
+<context>
+    <name>QuitProcessMessageBox</name>
     <message>
         <source>Once quit the software, the process will be terminated. Are you sure you want to quit?</source>
         <translation>ソフトを終了すると、処理は中止されます。終了してもよろしいですか？</translation>
@@ -297,14 +410,6 @@ Watermark</source>
     <message>
         <source>+ Add file</source>
         <translation>+ ファイルを追加</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>ファイルを開く</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
-        <translation>動画ファイル (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
     </message>
 </context>
 <context>
@@ -380,6 +485,201 @@ Watermark</source>
     </message>
 </context>
 <context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>まもなく完了</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>残り約%1秒</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>残り約%1分</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>残り約%1分%2秒</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>最新バージョン %1 をご利用中です</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade10Dlg</name>
+    <message>
+        <source>Update Available</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available. Would you like to update now?</source>
+        <translation>新しいバージョン %1 が利用可能です。今すぐアップデートしますか？</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>後で</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please try again later.</source>
+        <translation>アップデートを確認できませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>アップデートを確認しています...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForce10Dlg</name>
+    <message>
+        <source>Update Required</source>
+        <translation>アップデートが必要です</translation>
+    </message>
+    <message>
+        <source>Version %1 is required to keep using %2. Please update now.</source>
+        <translation>%2を引き続きご利用いただくには、バージョン %1 が必要です。今すぐアップデートしてください。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>アップデート完了</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>最新の状態です！</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>最新バージョン %1 をご利用中です</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgress10Dlg</name>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>アップデートをダウンロード中</translation>
+    </message>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>新しいバージョンをダウンロードしています...</translation>
+    </message>
+    <message>
+        <source>The download did not finish.</source>
+        <translation>ダウンロードが完了しませんでした。</translation>
+    </message>
+    <message>
+        <source>Please download the new version from our website.</source>
+        <translation>新しいバージョンは公式サイトからダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>The download is damaged. Please try again.</source>
+        <translation>ダウンロードしたファイルが破損しています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗しました</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>ここからダウンロード &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>バックグラウンドで実行</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>File location:</source>
+        <translation>保存先：</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>元のフォルダー</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Change path&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;保存先を変更&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Open folder&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;フォルダーを開く&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>処理中…</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Cancel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;キャンセル&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>動画ファイル (%1)</translation>
+    </message>
+</context>
+<context>
     <name>VideoRemovePage</name>
     <message>
         <source>File location:</source>
@@ -413,29 +713,6 @@ Watermark</source>
         <source>Start</source>
         <translation>開始</translation>
     </message>
-    <message>
-        <source>Change file location</source>
-        <translation>保存先を変更</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>Change path</source>
-        <translation>保存先を変更</translation>
-    </message>
-    <message>
-        <source>Open saved folder</source>
-        <translation>保存先フォルダーを開く</translation>
-    </message>
-</context>
-<context>
-    <name>VideoHomePage</name>
-    <message>
-        <source>Open file</source>
-        <translation>ファイルを開く</translation>
-    </message>
 </context>
 <context>
     <name>VideoWorkflowPage</name>
@@ -454,47 +731,6 @@ Watermark</source>
     <message>
         <source>Open saved folder</source>
         <translation>保存先フォルダーを開く</translation>
-    </message>
-</context>
-<context>
-    <name>AreaRangeMenu</name>
-    <message>
-        <source>Start here</source>
-        <translation>ここから開始</translation>
-    </message>
-    <message>
-        <source>End here</source>
-        <translation>ここで終了</translation>
-    </message>
-    <message>
-        <source>Whole video</source>
-        <translation>動画全体</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewToggle</name>
-    <message>
-        <source>Preview result</source>
-        <translation>結果をプレビュー</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLeftEstimate</name>
-    <message>
-        <source>Almost done</source>
-        <translation>まもなく完了</translation>
-    </message>
-    <message>
-        <source>About %1 s left</source>
-        <translation>残り約%1秒</translation>
-    </message>
-    <message>
-        <source>About %1 min left</source>
-        <translation>残り約%1分</translation>
-    </message>
-    <message>
-        <source>About %1 min %2 s left</source>
-        <translation>残り約%1分%2秒</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>Zaktualizowano: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>Sprawdź aktualizacje &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AddHomePage</name>
+    <message>
+        <source>Add Video Watermark</source>
+        <translation>Dodaj znak wodny do filmu</translation>
+    </message>
+    <message>
+        <source>Add customized watermarks (texts or images)</source>
+        <translation>Dodaj własne znaki wodne (tekst lub obraz)</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ Dodaj plik</translation>
+    </message>
+</context>
+<context>
     <name>AddImagePage</name>
     <message>
         <source>Size:</source>
@@ -48,6 +78,28 @@
     </message>
 </context>
 <context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Back&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Wstecz&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>Zacznij tutaj</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>Zakończ tutaj</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Cały film</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFloatTip</name>
     <message>
         <source>You can select 10 areas at most.</source>
@@ -77,10 +129,6 @@
 <context>
     <name>CancelProcessMessageBox</name>
     <message>
-        <source>Reminder</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
         <translation>Film jest przetwarzany. Czy na pewno chcesz anulować?</translation>
     </message>
@@ -91,6 +139,33 @@
     <message>
         <source>YES</source>
         <translation>TAK</translation>
+    </message>
+</context>
+<context>
+    <name>CheckUpdateDlg</name>
+    <message>
+        <source>check update</source>
+        <translation>Aktualizacje</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Sprawdzanie aktualizacji...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Masz najnowszą wersję!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -114,6 +189,23 @@
     <message>
         <source>Image Files (*.jpg *.jpeg *.png *.gif)</source>
         <translation>Pliki obrazów (*.jpg *.jpeg *.png *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ExitQuestion</name>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Wyjście zamknie %1 i przerwie aktualizację. 
+Czy na pewno chcesz wyjść?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NIE</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>TAK</translation>
     </message>
 </context>
 <context>
@@ -161,10 +253,6 @@
 <context>
     <name>FileNotExistsMessageBox</name>
     <message>
-        <source>Reminder</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
         <source>The video has been deleted!
 </source>
         <translation>Film został usunięty!
@@ -200,6 +288,14 @@
     <message>
         <source>Add self-defined watermarks  (texts or images)</source>
         <translation>Dodawaj własne znaki wodne (tekst lub obraz)</translation>
+    </message>
+    <message>
+        <source>Add Video Watermark</source>
+        <translation>Dodaj znak wodny do filmu</translation>
+    </message>
+    <message>
+        <source>Add customized watermarks (texts or images)</source>
+        <translation>Dodaj własne znaki wodne (tekst lub obraz)</translation>
     </message>
 </context>
 <context>
@@ -245,6 +341,20 @@ z filmu</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Add Video
+Watermark</source>
+        <translation>Dodaj znak
+wodny</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>O nas</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWd</name>
@@ -266,11 +376,14 @@ z filmu</translation>
     </message>
 </context>
 <context>
-    <name>QuitProcessMessageBox</name>
+    <name>PreviewToggle</name>
     <message>
-        <source>Reminder</source>
-        <translation>Uwaga</translation>
+        <source>Preview result</source>
+        <translation>Podgląd wyniku</translation>
     </message>
+</context>
+<context>
+    <name>QuitProcessMessageBox</name>
     <message>
         <source>Once quit the software, the process will be terminated. Are you sure you want to quit?</source>
         <translation>Zamknięcie programu przerwie przetwarzanie. Czy na pewno chcesz wyjść?</translation>
@@ -297,14 +410,6 @@ z filmu</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Dodaj plik</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Otwórz plik</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
-        <translation>Pliki wideo (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
     </message>
 </context>
 <context>
@@ -380,6 +485,201 @@ z filmu</translation>
     </message>
 </context>
 <context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>Prawie gotowe</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Pozostało około %1 s</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Pozostało około %1 min</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Pozostało około %1 min %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Używasz najnowszej wersji %1</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade10Dlg</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Dostępna aktualizacja</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available. Would you like to update now?</source>
+        <translation>Dostępna jest nowa wersja %1. Czy zaktualizować teraz?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nie teraz</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please try again later.</source>
+        <translation>Nie udało się sprawdzić aktualizacji. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Sprawdzanie aktualizacji...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForce10Dlg</name>
+    <message>
+        <source>Update Required</source>
+        <translation>Wymagana aktualizacja</translation>
+    </message>
+    <message>
+        <source>Version %1 is required to keep using %2. Please update now.</source>
+        <translation>Do dalszego korzystania z %2 wymagana jest wersja %1. Zaktualizuj teraz.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aktualizacja zakończona</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Masz najnowszą wersję!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Używasz najnowszej wersji %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgress10Dlg</name>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Pobieranie aktualizacji</translation>
+    </message>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>Pobieranie nowej wersji...</translation>
+    </message>
+    <message>
+        <source>The download did not finish.</source>
+        <translation>Pobieranie nie zostało ukończone.</translation>
+    </message>
+    <message>
+        <source>Please download the new version from our website.</source>
+        <translation>Pobierz nową wersję z naszej strony internetowej.</translation>
+    </message>
+    <message>
+        <source>The download is damaged. Please try again.</source>
+        <translation>Pobrany plik jest uszkodzony. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Kliknij, aby pobrać &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Zainstaluj</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Działaj w tle</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>File location:</source>
+        <translation>Lokalizacja pliku:</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Folder źródłowy</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Własna</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Change path&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Zmień ścieżkę&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Open folder&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Otwórz folder&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Przetwarzanie…</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Cancel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Anuluj&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Rozpocznij</translation>
+    </message>
+</context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Pliki wideo (%1)</translation>
+    </message>
+</context>
+<context>
     <name>VideoRemovePage</name>
     <message>
         <source>File location:</source>
@@ -413,29 +713,6 @@ z filmu</translation>
         <source>Start</source>
         <translation>Rozpocznij</translation>
     </message>
-    <message>
-        <source>Change file location</source>
-        <translation>Zmień lokalizację pliku</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Otwórz folder</translation>
-    </message>
-    <message>
-        <source>Change path</source>
-        <translation>Zmień ścieżkę</translation>
-    </message>
-    <message>
-        <source>Open saved folder</source>
-        <translation>Otwórz folder docelowy</translation>
-    </message>
-</context>
-<context>
-    <name>VideoHomePage</name>
-    <message>
-        <source>Open file</source>
-        <translation>Otwórz plik</translation>
-    </message>
 </context>
 <context>
     <name>VideoWorkflowPage</name>
@@ -454,47 +731,6 @@ z filmu</translation>
     <message>
         <source>Open saved folder</source>
         <translation>Otwórz folder docelowy</translation>
-    </message>
-</context>
-<context>
-    <name>AreaRangeMenu</name>
-    <message>
-        <source>Start here</source>
-        <translation>Zacznij tutaj</translation>
-    </message>
-    <message>
-        <source>End here</source>
-        <translation>Zakończ tutaj</translation>
-    </message>
-    <message>
-        <source>Whole video</source>
-        <translation>Cały film</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewToggle</name>
-    <message>
-        <source>Preview result</source>
-        <translation>Podgląd wyniku</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLeftEstimate</name>
-    <message>
-        <source>Almost done</source>
-        <translation>Prawie gotowe</translation>
-    </message>
-    <message>
-        <source>About %1 s left</source>
-        <translation>Pozostało około %1 s</translation>
-    </message>
-    <message>
-        <source>About %1 min left</source>
-        <translation>Pozostało około %1 min</translation>
-    </message>
-    <message>
-        <source>About %1 min %2 s left</source>
-        <translation>Pozostało około %1 min %2 s</translation>
     </message>
 </context>
 </TS>

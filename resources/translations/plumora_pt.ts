@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>Versão:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>Atualizado: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>Verificar atualizações &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AddHomePage</name>
+    <message>
+        <source>Add Video Watermark</source>
+        <translation>Adicionar marca d&apos;água ao vídeo</translation>
+    </message>
+    <message>
+        <source>Add customized watermarks (texts or images)</source>
+        <translation>Adicione marcas d&apos;água personalizadas (textos ou imagens)</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ Adicionar arquivo</translation>
+    </message>
+</context>
+<context>
     <name>AddImagePage</name>
     <message>
         <source>Size:</source>
@@ -48,6 +78,28 @@
     </message>
 </context>
 <context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Back&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Voltar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>Começar aqui</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>Terminar aqui</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Vídeo inteiro</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFloatTip</name>
     <message>
         <source>You can select 10 areas at most.</source>
@@ -77,10 +129,6 @@
 <context>
     <name>CancelProcessMessageBox</name>
     <message>
-        <source>Reminder</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
         <translation>O vídeo está sendo processado. Deseja mesmo cancelar?</translation>
     </message>
@@ -91,6 +139,33 @@
     <message>
         <source>YES</source>
         <translation>SIM</translation>
+    </message>
+</context>
+<context>
+    <name>CheckUpdateDlg</name>
+    <message>
+        <source>check update</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Verificando atualizações...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Tudo atualizado!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -114,6 +189,23 @@
     <message>
         <source>Image Files (*.jpg *.jpeg *.png *.gif)</source>
         <translation>Arquivos de imagem (*.jpg *.jpeg *.png *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ExitQuestion</name>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Sair fechará o %1 e interromperá a atualização. 
+Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
     </message>
 </context>
 <context>
@@ -161,10 +253,6 @@
 <context>
     <name>FileNotExistsMessageBox</name>
     <message>
-        <source>Reminder</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
         <source>The video has been deleted!
 </source>
         <translation>O vídeo foi excluído!
@@ -199,6 +287,14 @@
     </message>
     <message>
         <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Adicione marcas d&apos;água personalizadas (textos ou imagens)</translation>
+    </message>
+    <message>
+        <source>Add Video Watermark</source>
+        <translation>Adicionar marca d&apos;água ao vídeo</translation>
+    </message>
+    <message>
+        <source>Add customized watermarks (texts or images)</source>
         <translation>Adicione marcas d&apos;água personalizadas (textos ou imagens)</translation>
     </message>
 </context>
@@ -245,6 +341,20 @@ d&apos;água de vídeo</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Add Video
+Watermark</source>
+        <translation>Adicionar marca
+d&apos;água ao vídeo</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>Sobre nós</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWd</name>
@@ -266,11 +376,14 @@ d&apos;água de vídeo</translation>
     </message>
 </context>
 <context>
-    <name>QuitProcessMessageBox</name>
+    <name>PreviewToggle</name>
     <message>
-        <source>Reminder</source>
-        <translation>Aviso</translation>
+        <source>Preview result</source>
+        <translation>Pré-visualizar resultado</translation>
     </message>
+</context>
+<context>
+    <name>QuitProcessMessageBox</name>
     <message>
         <source>Once quit the software, the process will be terminated. Are you sure you want to quit?</source>
         <translation>Se você sair do programa, o processamento será interrompido. Deseja mesmo sair?</translation>
@@ -297,14 +410,6 @@ d&apos;água de vídeo</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Adicionar arquivo</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Abrir arquivo</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
-        <translation>Arquivos de vídeo (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
     </message>
 </context>
 <context>
@@ -380,6 +485,201 @@ d&apos;água de vídeo</translation>
     </message>
 </context>
 <context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>Quase pronto</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Cerca de %1 s restantes</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Cerca de %1 min restantes</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Cerca de %1 min %2 s restantes</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Você já tem a versão mais recente %1</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade10Dlg</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available. Would you like to update now?</source>
+        <translation>A nova versão %1 está disponível. Deseja atualizar agora?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Agora não</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please try again later.</source>
+        <translation>Não foi possível verificar atualizações. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Verificando atualizações...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForce10Dlg</name>
+    <message>
+        <source>Update Required</source>
+        <translation>Atualização necessária</translation>
+    </message>
+    <message>
+        <source>Version %1 is required to keep using %2. Please update now.</source>
+        <translation>A versão %1 é necessária para continuar usando o %2. Atualize agora.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Atualização concluída</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Tudo atualizado!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Você já tem a versão mais recente %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgress10Dlg</name>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Baixando atualizações</translation>
+    </message>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>Baixando a nova versão...</translation>
+    </message>
+    <message>
+        <source>The download did not finish.</source>
+        <translation>O download não foi concluído.</translation>
+    </message>
+    <message>
+        <source>Please download the new version from our website.</source>
+        <translation>Baixe a nova versão no nosso site.</translation>
+    </message>
+    <message>
+        <source>The download is damaged. Please try again.</source>
+        <translation>O download está corrompido. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Clique aqui para baixar &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Em segundo plano</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>File location:</source>
+        <translation>Local do arquivo:</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Pasta de origem</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Change path&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Alterar caminho&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Open folder&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Abrir pasta&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Processando…</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Cancel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Cancelar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Arquivos de vídeo (%1)</translation>
+    </message>
+</context>
+<context>
     <name>VideoRemovePage</name>
     <message>
         <source>File location:</source>
@@ -413,29 +713,6 @@ d&apos;água de vídeo</translation>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
-    <message>
-        <source>Change file location</source>
-        <translation>Alterar local do arquivo</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Abrir pasta</translation>
-    </message>
-    <message>
-        <source>Change path</source>
-        <translation>Alterar caminho</translation>
-    </message>
-    <message>
-        <source>Open saved folder</source>
-        <translation>Abrir pasta de destino</translation>
-    </message>
-</context>
-<context>
-    <name>VideoHomePage</name>
-    <message>
-        <source>Open file</source>
-        <translation>Abrir arquivo</translation>
-    </message>
 </context>
 <context>
     <name>VideoWorkflowPage</name>
@@ -454,47 +731,6 @@ d&apos;água de vídeo</translation>
     <message>
         <source>Open saved folder</source>
         <translation>Abrir pasta de destino</translation>
-    </message>
-</context>
-<context>
-    <name>AreaRangeMenu</name>
-    <message>
-        <source>Start here</source>
-        <translation>Começar aqui</translation>
-    </message>
-    <message>
-        <source>End here</source>
-        <translation>Terminar aqui</translation>
-    </message>
-    <message>
-        <source>Whole video</source>
-        <translation>Vídeo inteiro</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewToggle</name>
-    <message>
-        <source>Preview result</source>
-        <translation>Pré-visualizar resultado</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLeftEstimate</name>
-    <message>
-        <source>Almost done</source>
-        <translation>Quase pronto</translation>
-    </message>
-    <message>
-        <source>About %1 s left</source>
-        <translation>Cerca de %1 s restantes</translation>
-    </message>
-    <message>
-        <source>About %1 min left</source>
-        <translation>Cerca de %1 min restantes</translation>
-    </message>
-    <message>
-        <source>About %1 min %2 s left</source>
-        <translation>Cerca de %1 min %2 s restantes</translation>
     </message>
 </context>
 </TS>

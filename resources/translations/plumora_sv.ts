@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>Uppdaterad: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>Sök efter uppdateringar &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AddHomePage</name>
+    <message>
+        <source>Add Video Watermark</source>
+        <translation>Lägg till vattenstämpel i video</translation>
+    </message>
+    <message>
+        <source>Add customized watermarks (texts or images)</source>
+        <translation>Lägg till egna vattenstämplar (text eller bild)</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ Lägg till fil</translation>
+    </message>
+</context>
+<context>
     <name>AddImagePage</name>
     <message>
         <source>Size:</source>
@@ -48,6 +78,28 @@
     </message>
 </context>
 <context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Back&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Tillbaka&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AreaRangeMenu</name>
+    <message>
+        <source>Start here</source>
+        <translation>Börja här</translation>
+    </message>
+    <message>
+        <source>End here</source>
+        <translation>Sluta här</translation>
+    </message>
+    <message>
+        <source>Whole video</source>
+        <translation>Hela videon</translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFloatTip</name>
     <message>
         <source>You can select 10 areas at most.</source>
@@ -77,10 +129,6 @@
 <context>
     <name>CancelProcessMessageBox</name>
     <message>
-        <source>Reminder</source>
-        <translation>Meddelande</translation>
-    </message>
-    <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
         <translation>Videon bearbetas. Vill du verkligen avbryta?</translation>
     </message>
@@ -91,6 +139,33 @@
     <message>
         <source>YES</source>
         <translation>JA</translation>
+    </message>
+</context>
+<context>
+    <name>CheckUpdateDlg</name>
+    <message>
+        <source>check update</source>
+        <translation>Uppdateringar</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation>Söker efter uppdateringar...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Allt är uppdaterat!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -114,6 +189,23 @@
     <message>
         <source>Image Files (*.jpg *.jpeg *.png *.gif)</source>
         <translation>Bildfiler (*.jpg *.jpeg *.png *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>ExitQuestion</name>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Om du avslutar stängs %1 och uppdateringen avbryts. 
+Vill du verkligen avsluta?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEJ</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
     </message>
 </context>
 <context>
@@ -161,10 +253,6 @@
 <context>
     <name>FileNotExistsMessageBox</name>
     <message>
-        <source>Reminder</source>
-        <translation>Meddelande</translation>
-    </message>
-    <message>
         <source>The video has been deleted!
 </source>
         <translation>Videon har raderats!
@@ -199,6 +287,14 @@
     </message>
     <message>
         <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Lägg till egna vattenstämplar (text eller bild)</translation>
+    </message>
+    <message>
+        <source>Add Video Watermark</source>
+        <translation>Lägg till vattenstämpel i video</translation>
+    </message>
+    <message>
+        <source>Add customized watermarks (texts or images)</source>
         <translation>Lägg till egna vattenstämplar (text eller bild)</translation>
     </message>
 </context>
@@ -245,6 +341,20 @@ vattenstämpel</translation>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>Add Video
+Watermark</source>
+        <translation>Lägg till video-
+vattenstämpel</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>Om oss</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWd</name>
@@ -266,11 +376,14 @@ vattenstämpel</translation>
     </message>
 </context>
 <context>
-    <name>QuitProcessMessageBox</name>
+    <name>PreviewToggle</name>
     <message>
-        <source>Reminder</source>
-        <translation>Meddelande</translation>
+        <source>Preview result</source>
+        <translation>Förhandsgranska resultat</translation>
     </message>
+</context>
+<context>
+    <name>QuitProcessMessageBox</name>
     <message>
         <source>Once quit the software, the process will be terminated. Are you sure you want to quit?</source>
         <translation>Om du avslutar programmet avbryts bearbetningen. Vill du verkligen avsluta?</translation>
@@ -297,14 +410,6 @@ vattenstämpel</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Lägg till fil</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Öppna fil</translation>
-    </message>
-    <message>
-        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
-        <translation>Videofiler (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
     </message>
 </context>
 <context>
@@ -380,6 +485,201 @@ vattenstämpel</translation>
     </message>
 </context>
 <context>
+    <name>TimeLeftEstimate</name>
+    <message>
+        <source>Almost done</source>
+        <translation>Nästan klart</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Cirka %1 s kvar</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Cirka %1 min kvar</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Cirka %1 min %2 s kvar</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Du har den senaste versionen %1</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade10Dlg</name>
+    <message>
+        <source>Update Available</source>
+        <translation>Uppdatering tillgänglig</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available. Would you like to update now?</source>
+        <translation>En ny version, %1, finns tillgänglig. Vill du uppdatera nu?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Inte nu</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please try again later.</source>
+        <translation>Det gick inte att söka efter uppdateringar. Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Söker efter uppdateringar...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForce10Dlg</name>
+    <message>
+        <source>Update Required</source>
+        <translation>Uppdatering krävs</translation>
+    </message>
+    <message>
+        <source>Version %1 is required to keep using %2. Please update now.</source>
+        <translation>Version %1 krävs för att fortsätta använda %2. Uppdatera nu.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Uppdateringen är klar</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Allt är uppdaterat!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Du har den senaste versionen %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgress10Dlg</name>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Hämtar uppdateringar</translation>
+    </message>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>Hämtar den nya versionen...</translation>
+    </message>
+    <message>
+        <source>The download did not finish.</source>
+        <translation>Nedladdningen slutfördes inte.</translation>
+    </message>
+    <message>
+        <source>Please download the new version from our website.</source>
+        <translation>Hämta den nya versionen från vår webbplats.</translation>
+    </message>
+    <message>
+        <source>The download is damaged. Please try again.</source>
+        <translation>Nedladdningen är skadad. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Klicka här för att hämta &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installera</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Kör i bakgrunden</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>File location:</source>
+        <translation>Filplats:</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Källmapp</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Change path&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Ändra sökväg&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Open folder&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Öppna mapp&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Bearbetar…</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Cancel&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Avbryt&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+</context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Videofiler (%1)</translation>
+    </message>
+</context>
+<context>
     <name>VideoRemovePage</name>
     <message>
         <source>File location:</source>
@@ -413,29 +713,6 @@ vattenstämpel</translation>
         <source>Start</source>
         <translation>Starta</translation>
     </message>
-    <message>
-        <source>Change file location</source>
-        <translation>Ändra filplats</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Öppna mapp</translation>
-    </message>
-    <message>
-        <source>Change path</source>
-        <translation>Ändra sökväg</translation>
-    </message>
-    <message>
-        <source>Open saved folder</source>
-        <translation>Öppna målmappen</translation>
-    </message>
-</context>
-<context>
-    <name>VideoHomePage</name>
-    <message>
-        <source>Open file</source>
-        <translation>Öppna fil</translation>
-    </message>
 </context>
 <context>
     <name>VideoWorkflowPage</name>
@@ -454,47 +731,6 @@ vattenstämpel</translation>
     <message>
         <source>Open saved folder</source>
         <translation>Öppna målmappen</translation>
-    </message>
-</context>
-<context>
-    <name>AreaRangeMenu</name>
-    <message>
-        <source>Start here</source>
-        <translation>Börja här</translation>
-    </message>
-    <message>
-        <source>End here</source>
-        <translation>Sluta här</translation>
-    </message>
-    <message>
-        <source>Whole video</source>
-        <translation>Hela videon</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewToggle</name>
-    <message>
-        <source>Preview result</source>
-        <translation>Förhandsgranska resultat</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLeftEstimate</name>
-    <message>
-        <source>Almost done</source>
-        <translation>Nästan klart</translation>
-    </message>
-    <message>
-        <source>About %1 s left</source>
-        <translation>Cirka %1 s kvar</translation>
-    </message>
-    <message>
-        <source>About %1 min left</source>
-        <translation>Cirka %1 min kvar</translation>
-    </message>
-    <message>
-        <source>About %1 min %2 s left</source>
-        <translation>Cirka %1 min %2 s kvar</translation>
     </message>
 </context>
 </TS>
