@@ -1,6 +1,8 @@
 #include "AddImagePage.h"
 #include "ui_AddImagePage.h"
 
+#include <QEvent>
+
 AddImagePage::AddImagePage(QWidget* parent) : QWidget(parent), ui(new Ui::AddImagePage)
 {
     ui->setupUi(this);
@@ -32,4 +34,11 @@ void AddImagePage::on_opacitySlider_sliderMoved(int position)
 {
     ui->opacityEdit->setText(QString::number(position));
     emit sOpacity(position);
+}
+
+void AddImagePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
 }

@@ -24,6 +24,9 @@ private slots:
     void on_sizeSlider_sliderMoved(int position);
     void on_opacitySlider_sliderMoved(int position);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     Ui::AddImagePage* ui;
 };

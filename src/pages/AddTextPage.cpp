@@ -2,6 +2,7 @@
 #include "ui_AddTextPage.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -104,4 +105,11 @@ void AddTextPage::on_opacitySlider_sliderMoved(int position)
 {
     ui->opacityEdit->setText(QString::number(position));
     emit sOpacity(position);
+}
+
+void AddTextPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
 }

@@ -47,6 +47,9 @@ private slots:
     void on_colorBtn_clicked();
     void on_opacitySlider_sliderMoved(int position);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void showColor(const QColor& c);
 

@@ -1,6 +1,7 @@
 #include "EditAddPage.h"
 #include "ui_EditAddPage.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPixmap>
@@ -137,4 +138,11 @@ void EditAddPage::on_imagePage_sScaled(int nScaled)
 void EditAddPage::on_imagePage_sOpacity(int nOpacity)
 {
     Controls::instance()->opacity(nCurrentId, nOpacity);
+}
+
+void EditAddPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
 }

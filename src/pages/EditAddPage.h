@@ -47,6 +47,9 @@ private slots:
     void on_imagePage_sScaled(int nScaled);
     void on_imagePage_sOpacity(int nOpacity);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     enum Panel { TextPanel = 0, ImagePanel = 1, NoPanel = 2 };
     void showPanel(Panel panel);

@@ -1,9 +1,10 @@
 #include "RemoveVideoMarkPage.h"
 #include "ui_RemoveVideoMarkPage.h"
 
-#include "PreviewToggle.h"
-
+#include <QEvent>
 #include <QFileInfo>
+
+#include "PreviewToggle.h"
 
 RemoveVideoMarkPage::RemoveVideoMarkPage(QWidget* parent)
     : QFrame(parent), ui(new Ui::RemoveVideoMarkPage)
@@ -79,4 +80,11 @@ void RemoveVideoMarkPage::on_playerWd_sWidgetCount(int count)
 void RemoveVideoMarkPage::on_playerWd_sPlayFile(QString fileName)
 {
     ui->titleLabel->setText(QFileInfo(fileName).fileName());
+}
+
+void RemoveVideoMarkPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QFrame::changeEvent(event);
 }

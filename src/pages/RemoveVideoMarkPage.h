@@ -39,6 +39,9 @@ private slots:
     void on_playerWd_sWidgetCount(int count);
     void on_playerWd_sPlayFile(QString fileName);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     Ui::RemoveVideoMarkPage* ui;
 };

@@ -1,5 +1,7 @@
 #include "TimeLeftLabel.h"
 
+#include <QEvent>
+
 TimeLeftLabel::TimeLeftLabel(QWidget* parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("timeLeftLabel"));
@@ -37,4 +39,12 @@ void TimeLeftLabel::refresh()
         return;
     m_estimate.sample(m_clock.elapsed() / 1000.0, m_percent);
     setText(m_estimate.text());
+}
+
+// The estimate stays; only its words change.
+void TimeLeftLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_tick.isActive())
+        setText(m_estimate.text());
+    QLabel::changeEvent(event);
 }

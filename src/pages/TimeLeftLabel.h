@@ -18,6 +18,9 @@ public:
     void setProgress(int percent);
     void stop();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void refresh();
 

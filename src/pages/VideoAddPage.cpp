@@ -18,6 +18,12 @@ VideoAddPage::~VideoAddPage()
     delete ui;
 }
 
+void VideoAddPage::retranslate()
+{
+    ui->retranslateUi(this);
+    VideoWorkflowPage::retranslate();
+}
+
 FfmpegJob* VideoAddPage::createJob(const QString& destPath, const QString& videoPath,
                                    const QString& sourceLockPath, const QString& destLockPath)
 {

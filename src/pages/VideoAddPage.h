@@ -25,6 +25,7 @@ public:
     void on_addProcess_sFinish(int retCode, bool bCancel, QString destPath);
 
 protected:
+    void retranslate() override;
     FfmpegJob* createJob(const QString& destPath, const QString& videoPath,
                          const QString& sourceLockPath, const QString& destLockPath) override;
     void showSuccess(const QString& destPath) override;

@@ -20,6 +20,12 @@ VideoRemovePage::~VideoRemovePage()
     delete ui;
 }
 
+void VideoRemovePage::retranslate()
+{
+    ui->retranslateUi(this);
+    VideoWorkflowPage::retranslate();
+}
+
 bool VideoRemovePage::hasWork()
 {
     // Areas drawn only over the black bars clean nothing; ffmpeg would get no

@@ -26,6 +26,7 @@ public:
     void on_removeProcess_sFinish(int retCode, bool bCancel, QString destPath);
 
 protected:
+    void retranslate() override;
     bool hasWork() override;
     FfmpegJob* createJob(const QString& destPath, const QString& videoPath,
                          const QString& sourceLockPath, const QString& destLockPath) override;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -46,6 +47,7 @@ void VideoWorkflowPage::setUpBar(const Bar& bar, WorkflowEditor* editor)
     // The location is announced shortly after start-up; show it at once so
     // the field is never blank before that.
     onUseLocation(storage->currentLocationId(), storage->currentLocation(false));
+    showLocationTips();
     connect(storage, &StoragePath::sUseLocation, this, &VideoWorkflowPage::onUseLocation);
     connect(storage, &StoragePath::sUseSourcePath, this, &VideoWorkflowPage::onUseSourcePath);
 
@@ -198,8 +200,7 @@ void VideoWorkflowPage::on_sourceFolderCheck_toggled(bool flag)
     if (!flag)
         return;
     m_bar.lineEdit->setEnabled(false);
-    m_bar.lineEdit->setToolTip(QString());
-    m_bar.folderBtn->setToolTip(htmlTip(tr("Open folder")));
+    showLocationTips();
 }
 
 void VideoWorkflowPage::on_customCheck_toggled(bool flag)
@@ -207,8 +208,31 @@ void VideoWorkflowPage::on_customCheck_toggled(bool flag)
     if (!flag)
         return;
     m_bar.lineEdit->setEnabled(true);
-    m_bar.lineEdit->setToolTip(htmlTip(tr("Change path")));
-    m_bar.folderBtn->setToolTip(htmlTip(tr("Open saved folder")));
+    showLocationTips();
+}
+
+void VideoWorkflowPage::showLocationTips()
+{
+    if (m_bar.customCheck->isChecked()) {
+        m_bar.lineEdit->setToolTip(htmlTip(tr("Change path")));
+        m_bar.folderBtn->setToolTip(htmlTip(tr("Open saved folder")));
+    } else {
+        m_bar.lineEdit->setToolTip(QString());
+        m_bar.folderBtn->setToolTip(htmlTip(tr("Open folder")));
+    }
+}
+
+void VideoWorkflowPage::retranslate()
+{
+    // The form's own tooltips for the row are those of one choice only.
+    showLocationTips();
+}
+
+void VideoWorkflowPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void VideoWorkflowPage::onUseLocation(int locationId, QString location)

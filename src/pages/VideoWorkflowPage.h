@@ -60,6 +60,10 @@ protected:
     explicit VideoWorkflowPage(QWidget* parent);
     // Called once the page's form is built.
     void setUpBar(const Bar& bar, WorkflowEditor* editor);
+    // The texts set in code, again after a language change. A page first
+    // re-applies its form, then calls this.
+    virtual void retranslate();
+    void changeEvent(QEvent* event) override;
 
     // Whether Start has anything to do; a page that says no tells the user
     // why.
@@ -81,6 +85,8 @@ protected:
 
 private:
     void addTimeLeft();
+    // The tooltips of the location row, which depend on the choice made.
+    void showLocationTips();
     void showIdle();
     void cancelProcess();
 

@@ -73,6 +73,13 @@ void PlayerWd::resizeEvent(QResizeEvent* event)
     placeContainer();
 }
 
+void PlayerWd::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QFrame::changeEvent(event);
+}
+
 bool PlayerWd::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->videoPlayerWd
