@@ -2,7 +2,6 @@
 // choice switches the open window at once and is kept, every text of the
 // main window and home page shows whole, and Japanese draws real glyphs.
 #include <QAbstractButton>
-#include <QFile>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
@@ -12,9 +11,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "AppLook.h"
 #include "TestHome.h"
 #include "TextFit.h"
-#include "app/DesktopUtils.h"
 #include "app/SettingsDatabase.h"
 #include "i18n/LanguageChoice.h"
 #include "i18n/UiFontFallback.h"
@@ -23,18 +22,6 @@
 #include "shell/MainWindow.h"
 
 namespace {
-// The look the application starts with: style sheet, Open Sans, fallbacks.
-void installLook()
-{
-    QFile qss(":/qss/tessaly.qss");
-    if (qss.open(QIODevice::ReadOnly))
-        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
-    for (const char* file : {":/font/OpenSans-Semibold.ttf", ":/font/OpenSans-Light.ttf",
-                             ":/font/OpenSans-Regular.ttf"})
-        QApplication::setFont(QFont(loadFontFamily(file), -1, -1, false));
-    UiFontFallback::install();
-}
-
 // Problems drawing the text in the font: glyphs missing from every face
 // (drawn as boxes), or non-Latin script taken from a face that is neither
 // the widget's own nor a Japanese one.
@@ -96,7 +83,7 @@ private:
 
 void TestShellLanguages::initTestCase()
 {
-    installLook();
+    AppLook::install();
     QVERIFY(VantorTranslatorManage::instance()->setLanguage(QString()));
     window = new MainWindow;
     // The smallest window the user can make is where texts are tightest.
