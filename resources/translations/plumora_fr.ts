@@ -172,11 +172,11 @@
     <name>EditAddPage</name>
     <message>
         <source>Add text</source>
-        <translation>Ajouter du texte</translation>
+        <translation>Nouveau texte</translation>
     </message>
     <message>
         <source>Add image</source>
-        <translation>Ajouter une image</translation>
+        <translation>Nouvelle image</translation>
     </message>
     <message>
         <source>Add a text or an image, then select it on the video to change it here.</source>

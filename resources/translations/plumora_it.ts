@@ -172,11 +172,11 @@
     <name>EditAddPage</name>
     <message>
         <source>Add text</source>
-        <translation>Aggiungi testo</translation>
+        <translation>Nuovo testo</translation>
     </message>
     <message>
         <source>Add image</source>
-        <translation>Aggiungi immagine</translation>
+        <translation>Nuova immagine</translation>
     </message>
     <message>
         <source>Add a text or an image, then select it on the video to change it here.</source>

@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Add image</source>
-        <translation>Afbeelding toevoegen</translation>
+        <translation>Beeld toevoegen</translation>
     </message>
     <message>
         <source>Add a text or an image, then select it on the video to change it here.</source>

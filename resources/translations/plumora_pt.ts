@@ -172,11 +172,11 @@
     <name>EditAddPage</name>
     <message>
         <source>Add text</source>
-        <translation>Adicionar texto</translation>
+        <translation>Inserir texto</translation>
     </message>
     <message>
         <source>Add image</source>
-        <translation>Adicionar imagem</translation>
+        <translation>Inserir imagem</translation>
     </message>
     <message>
         <source>Add a text or an image, then select it on the video to change it here.</source>
