@@ -1,8 +1,9 @@
-// The workflow pages in every shipped language: the removal page while an
-// area is marked and the addition page with each property panel, in the
-// smallest main window, show every text whole; a language switch reaches the
-// open page at once, its form texts and the tooltips that follow the chosen
-// output location alike, without losing what the page shows.
+// The workflow pages in every shipped language: both landing pages, the
+// removal page while an area is marked and the addition page with its hint
+// and each property panel, in the smallest main window, show every text
+// whole; a language switch reaches the open page at once, its form texts and
+// the tooltips that follow the chosen output location alike, without losing
+// what the page shows.
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -26,7 +27,7 @@
 #include "shell/MainWindow.h"
 
 namespace {
-enum class View { RemovalEditing, TextPanel, ImagePanel };
+enum class View { RemovalLanding, RemovalEditing, AddLanding, AddHint, TextPanel, ImagePanel };
 
 QString translated(const char* context, const char* source)
 {
@@ -145,14 +146,23 @@ void TestPagesLanguages::switchTo(const QString& code)
 
 void TestPagesLanguages::show(View view)
 {
-    if (view == View::RemovalEditing) {
-        QTest::mouseClick(child<QPushButton>(window, "menuRemoveBtn"), Qt::LeftButton);
+    const bool removing = view == View::RemovalLanding || view == View::RemovalEditing;
+    QTest::mouseClick(child<QPushButton>(window, removing ? "menuRemoveBtn" : "menuAddBtn"),
+                      Qt::LeftButton);
+    // The landing page is looked at without leaving the editing page, whose
+    // boxes the other views need.
+    const bool landing = view == View::RemovalLanding || view == View::AddLanding;
+    child<QStackedWidget>(removing ? static_cast<QWidget*>(removal) : addition, "stackedWidget")
+        ->setCurrentIndex(landing ? 0 : 1);
+    if (removing || landing)
         return;
-    }
-    QTest::mouseClick(child<QPushButton>(window, "menuAddBtn"), Qt::LeftButton);
-    (view == View::TextPanel ? textBox : imageBox)->select();
-    auto* panels = child<QStackedWidget>(child<EditAddPage>(addition, "editWd"), "stackedWidget");
-    QCOMPARE(panels->currentIndex(), view == View::TextPanel ? 0 : 1);
+    auto* column = child<EditAddPage>(addition, "editWd");
+    if (view == View::AddHint)
+        column->reset();
+    else
+        (view == View::TextPanel ? textBox : imageBox)->select();
+    const int panel = view == View::AddHint ? 2 : view == View::TextPanel ? 0 : 1;
+    QCOMPARE(child<QStackedWidget>(column, "stackedWidget")->currentIndex(), panel);
 }
 
 void TestPagesLanguages::textsFit_data()
@@ -163,9 +173,9 @@ void TestPagesLanguages::textsFit_data()
     const struct {
         const char* name;
         View view;
-    } views[] = {{"removal-edit", View::RemovalEditing},
-                 {"add-text", View::TextPanel},
-                 {"add-image", View::ImagePanel}};
+    } views[] = {{"removal-landing", View::RemovalLanding}, {"removal-edit", View::RemovalEditing},
+                 {"add-landing", View::AddLanding},         {"add-hint", View::AddHint},
+                 {"add-text", View::TextPanel},             {"add-image", View::ImagePanel}};
     for (const QString& code : VantorTranslatorManage::instance()->supportedLanguages()) {
         for (const auto& v : views) {
             const QString shot = QStringLiteral("%1-%2").arg(v.name, code.isEmpty() ? "en" : code);
