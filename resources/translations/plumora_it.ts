@@ -492,15 +492,15 @@ video</translation>
     </message>
     <message>
         <source>About %1 s left</source>
-        <translation>Circa %1 s rimanenti</translation>
+        <translation>Mancano circa %1 s</translation>
     </message>
     <message>
         <source>About %1 min left</source>
-        <translation>Circa %1 min rimanenti</translation>
+        <translation>Mancano circa %1 min</translation>
     </message>
     <message>
         <source>About %1 min %2 s left</source>
-        <translation>Circa %1 min %2 s rimanenti</translation>
+        <translation>Mancano circa %1 min %2 s</translation>
     </message>
 </context>
 <context>

@@ -492,15 +492,15 @@ d&apos;água ao vídeo</translation>
     </message>
     <message>
         <source>About %1 s left</source>
-        <translation>Cerca de %1 s restantes</translation>
+        <translation>Faltam cerca de %1 s</translation>
     </message>
     <message>
         <source>About %1 min left</source>
-        <translation>Cerca de %1 min restantes</translation>
+        <translation>Faltam cerca de %1 min</translation>
     </message>
     <message>
         <source>About %1 min %2 s left</source>
-        <translation>Cerca de %1 min %2 s restantes</translation>
+        <translation>Faltam cerca de %1 min %2 s</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 // The workflow pages in every shipped language: both landing pages, the
-// removal page while an area is marked and the addition page with its hint
-// and each property panel, in the smallest main window, show every text
+// removal page while an area is marked and while it runs, and the addition
+// page with its hint and each property panel, in the smallest main window, show every text
 // whole; a language switch reaches the open page at once, its form texts and
 // the tooltips that follow the chosen output location alike, without losing
 // what the page shows.
@@ -17,6 +17,7 @@
 #include "TextFit.h"
 #include "app/DesktopUtils.h"
 #include "app/StoragePath.h"
+#include "base/TimeLeftEstimate.h"
 #include "i18n/VantorTranslatorManage.h"
 #include "pages/EditAddPage.h"
 #include "pages/VideoAddPage.h"
@@ -27,7 +28,15 @@
 #include "shell/MainWindow.h"
 
 namespace {
-enum class View { RemovalLanding, RemovalEditing, AddLanding, AddHint, TextPanel, ImagePanel };
+enum class View {
+    RemovalLanding,
+    RemovalEditing,
+    RemovalProcessing,
+    AddLanding,
+    AddHint,
+    TextPanel,
+    ImagePanel
+};
 
 QString translated(const char* context, const char* source)
 {
@@ -146,9 +155,16 @@ void TestPagesLanguages::switchTo(const QString& code)
 
 void TestPagesLanguages::show(View view)
 {
-    const bool removing = view == View::RemovalLanding || view == View::RemovalEditing;
+    const bool removing = view == View::RemovalLanding || view == View::RemovalEditing
+                          || view == View::RemovalProcessing;
     QTest::mouseClick(child<QPushButton>(window, removing ? "menuRemoveBtn" : "menuAddBtn"),
                       Qt::LeftButton);
+    // The bar as Start shows it, with the longest kind of time-left text; a
+    // real job of the short clip would end before the first estimate.
+    const bool processing = view == View::RemovalProcessing;
+    child<QWidget>(removal, "processingWd")->setVisible(processing);
+    child<QWidget>(removal, "startBtn")->setVisible(!processing);
+    child<QLabel>(removal, "timeLeftLabel")->setText(processing ? TimeLeftEstimate::textFor(750) : QString());
     // The landing page is looked at without leaving the editing page, whose
     // boxes the other views need.
     const bool landing = view == View::RemovalLanding || view == View::AddLanding;
@@ -173,9 +189,13 @@ void TestPagesLanguages::textsFit_data()
     const struct {
         const char* name;
         View view;
-    } views[] = {{"removal-landing", View::RemovalLanding}, {"removal-edit", View::RemovalEditing},
-                 {"add-landing", View::AddLanding},         {"add-hint", View::AddHint},
-                 {"add-text", View::TextPanel},             {"add-image", View::ImagePanel}};
+    } views[] = {{"removal-landing", View::RemovalLanding},
+                 {"removal-edit", View::RemovalEditing},
+                 {"removal-processing", View::RemovalProcessing},
+                 {"add-landing", View::AddLanding},
+                 {"add-hint", View::AddHint},
+                 {"add-text", View::TextPanel},
+                 {"add-image", View::ImagePanel}};
     for (const QString& code : VantorTranslatorManage::instance()->supportedLanguages()) {
         for (const auto& v : views) {
             const QString shot = QStringLiteral("%1-%2").arg(v.name, code.isEmpty() ? "en" : code);
