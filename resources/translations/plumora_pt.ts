@@ -614,7 +614,7 @@ d&apos;água ao vídeo</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation>Clique aqui para baixar &gt;</translation>
+        <translation>Baixar pelo site &gt;</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -3,6 +3,8 @@
 #include "LanguageNotify.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QTranslator>
 
@@ -35,6 +37,7 @@ bool VantorTranslatorManage::setLanguage(const QString& code)
         delete m_translator;
     }
     m_translator = next.release();
+    installQtTexts(code);
     QCoreApplication::installTranslator(m_translator);
     m_currentLanguage = code;
     qCDebug(lcTranslator) << "language" << file;
@@ -61,4 +64,38 @@ void VantorTranslatorManage::removeListener(LanguageNotify* listener)
 QString VantorTranslatorManage::loadedFile() const
 {
     return m_translator ? m_translator->filePath() : QString();
+}
+
+void VantorTranslatorManage::installQtTexts(const QString& code)
+{
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
+    if (code.isEmpty() || code == QLatin1String("en"))
+        return;
+    // A package beside the program first, then the system's Qt; the full
+    // locale name finds regional files (pt -> pt_BR) and falls back to the
+    // language, and older systems only ship the combined qt_<code> file.
+    const QString locale = QLocale(code).name();
+    const QStringList folders{QCoreApplication::applicationDirPath() + "/translations",
+                              QLibraryInfo::location(QLibraryInfo::TranslationsPath)};
+    auto next = std::make_unique<QTranslator>();
+    for (const QString& base : {QStringLiteral("qtbase_"), QStringLiteral("qt_")}) {
+        for (const QString& folder : folders) {
+            if (next->load(base + locale, folder)) {
+                m_qtTranslator = next.release();
+                QCoreApplication::installTranslator(m_qtTranslator);
+                qCDebug(lcTranslator) << "Qt texts" << m_qtTranslator->filePath();
+                return;
+            }
+        }
+    }
+    qCDebug(lcTranslator) << "no Qt texts for" << code;
+}
+
+QString VantorTranslatorManage::qtFile() const
+{
+    return m_qtTranslator ? m_qtTranslator->filePath() : QString();
 }

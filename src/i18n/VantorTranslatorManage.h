@@ -30,11 +30,16 @@ public:
     QStringList supportedLanguages() const { return m_supportedLanguages; }
     // Resource path of the installed translation; empty before the first.
     QString loadedFile() const;
+    // File of Qt's own texts (file and colour dialogs, edit menus) installed
+    // beside it; empty for English or when the system has none.
+    QString qtFile() const;
 
 private:
     VantorTranslatorManage();
+    void installQtTexts(const QString& code);
 
     QTranslator* m_translator = nullptr;
+    QTranslator* m_qtTranslator = nullptr;
     QList<LanguageNotify*> m_listeners;
     QString m_currentLanguage;
     const QStringList m_supportedLanguages{"en", "it", "de", "fr", "pt",

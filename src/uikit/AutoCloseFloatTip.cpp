@@ -4,6 +4,7 @@
 #include "app/DesktopUtils.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -67,44 +68,67 @@ QWidget* AutoCloseFloatTip::mainWindow()
     return nullptr;
 }
 
+QString AutoCloseFloatTip::kindText(Kind kind)
+{
+    switch (kind) {
+    case AreaLimit: return tr("You can select 10 areas at most.");
+    case AddVideo: return tr("Please add a video!");
+    case ComingSoon: return tr("New Features are coming soon...");
+    case NoArea: return tr("No area covers the picture.");
+    case CannotOpen: return tr("This file cannot be opened as a video.");
+    case BadImage: return tr("This image cannot be opened.");
+    case KindCount: break;
+    }
+    return QString();
+}
+
 void AutoCloseFloatTip::showAreaLimitTip()
 {
-    showTip(AreaLimit, tr("You can select 10 areas at most."));
+    showTip(AreaLimit);
 }
 
 void AutoCloseFloatTip::showAddVideoTip()
 {
-    showTip(AddVideo, tr("Please add a video!"));
+    showTip(AddVideo);
 }
 
 void AutoCloseFloatTip::showComingSoonTip()
 {
-    showTip(ComingSoon, tr("New Features are coming soon..."));
+    showTip(ComingSoon);
 }
 
 void AutoCloseFloatTip::showNoAreaTip()
 {
-    showTip(NoArea, tr("No area covers the picture."));
+    showTip(NoArea);
 }
 
 void AutoCloseFloatTip::showCannotOpenTip()
 {
-    showTip(CannotOpen, tr("This file cannot be opened as a video."));
+    showTip(CannotOpen);
 }
 
 void AutoCloseFloatTip::showBadImageTip()
 {
-    showTip(BadImage, tr("This image cannot be opened."));
+    showTip(BadImage);
 }
 
-void AutoCloseFloatTip::showTip(Kind kind, const QString& text)
+void AutoCloseFloatTip::showTip(Kind kind)
 {
     if (g_tips[kind]) {
         g_tips[kind]->close();
         g_tips[kind] = nullptr;
     }
+    auto* tip = new AutoCloseFloatTip(mainWindow());
+    g_tips[kind] = tip;
+    tip->m_kind = kind;
+    tip->setText(kindText(kind));
+    tip->place();
+    tip->show();
+}
 
-    QWidget* main = mainWindow();
+void AutoCloseFloatTip::place()
+{
+    QWidget* main = parentWidget();
     // Without any window the tip centres on the primary screen instead.
     QRect area;
     if (main) {
@@ -112,15 +136,19 @@ void AutoCloseFloatTip::showTip(Kind kind, const QString& text)
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         area = screen->availableGeometry();
     }
-
-    auto* tip = new AutoCloseFloatTip(main);
-    g_tips[kind] = tip;
-    tip->setText(text);
     // Measure with the font the style sheet gives the label.
-    tip->ensurePolished();
-    tip->adjustSize();
-    const int t = textWidth(tip->ui->msgText->font(), text);
+    ensurePolished();
+    adjustSize();
+    const int t = textWidth(ui->msgText->font(), text());
     const QPoint local((area.width() - t) / 2, area.height() / 2 - 30);
-    tip->move(main ? main->mapToGlobal(local) : area.topLeft() + local);
-    tip->show();
+    move(main ? main->mapToGlobal(local) : area.topLeft() + local);
+}
+
+void AutoCloseFloatTip::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_kind >= 0) {
+        setText(kindText(Kind(m_kind)));
+        place();
+    }
+    QDialog::changeEvent(event);
 }

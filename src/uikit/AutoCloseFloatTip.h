@@ -38,10 +38,19 @@ public:
     QTimer* closeTimer() const { return m_closeTimer; }
 
     enum Kind { AreaLimit, AddVideo, ComingSoon, NoArea, CannotOpen, BadImage, KindCount };
+    // The message of a kind in the current language.
+    static QString kindText(Kind kind);
+
+protected:
+    // A tip on screen during a language switch shows its message anew.
+    void changeEvent(QEvent* event) override;
 
 private:
-    static void showTip(Kind kind, const QString& text);
+    static void showTip(Kind kind);
+    // Sizes the tip to its text and centres it on its window (or screen).
+    void place();
 
     Ui::AutoCloseFloatTip* ui;
     QTimer* m_closeTimer;
+    int m_kind = -1;  // a Kind, or -1 for a text set from outside
 };

@@ -4,6 +4,7 @@
 #include "uikit/AutoCloseFloatTip.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -80,10 +81,12 @@ const KindSpec kKinds[] = {
 
 QString buttonStyle(bool primary, int padding)
 {
+    // No vertical padding: the border alone leaves a taller (Japanese) line
+    // room enough in the 32-pixel button.
     if (!primary) {
         return QStringLiteral("QPushButton\n{\nbackground: #EBF7FF;\nborder: 1px solid #128CF1;\n"
                               "border-radius: 16px;\nfont-size: 14px;\nfont-family: Open Sans;\n"
-                              "color: #000000;\n}\nQPushButton:hover\n{\n"
+                              "color: #000000;\npadding: 0 12px;\n}\nQPushButton:hover\n{\n"
                               "background: rgba(235, 247, 255, 0.8);\n}");
     }
     const QString pad = padding > 0 ? QStringLiteral("padding: 0 %1px;\n").arg(padding) : QString();
@@ -104,7 +107,7 @@ MessageDialog::MessageDialog(Kind kind, QWidget* parent, const QString& destPath
     setMovable(true);
     setTitleHeight(44);
     buildForm();
-    fitToContent();
+    retranslate();
     setRadius(16);
 
     // A job may end while the user works in another application; bring ours
@@ -116,9 +119,6 @@ MessageDialog::MessageDialog(Kind kind, QWidget* parent, const QString& destPath
 void MessageDialog::buildForm()
 {
     const KindSpec& spec = kKinds[m_kind];
-    const char* context = spec.className;
-    auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
-
     QFrame* root = contentFrame();
     root->setObjectName(QLatin1String(spec.className));
     root->setStyleSheet(QStringLiteral("QFrame#%1\n{\nbackground: #FAFAFA;\nborder: 1px solid #E4E8EF;\n}\n")
@@ -136,10 +136,10 @@ void MessageDialog::buildForm()
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setSpacing(6);
     barLayout->setContentsMargins(21, 0, 8, 0);
-    auto* title = new QLabel(spec.titleTranslated ? tr(spec.title) : QString::fromLatin1(spec.title), bar);
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setStyleSheet(QStringLiteral("font-size: 12px;\nfont-family: Open Sans;\ncolor: #000000;\nbackground: none;"));
-    barLayout->addWidget(title);
+    m_title = new QLabel(bar);
+    m_title->setObjectName(QStringLiteral("titleLabel"));
+    m_title->setStyleSheet(QStringLiteral("font-size: 12px;\nfont-family: Open Sans;\ncolor: #000000;\nbackground: none;"));
+    barLayout->addWidget(m_title);
     barLayout->addStretch();
     auto* close = new QPushButton(bar);
     close->setObjectName(QStringLiteral("closeBtn"));
@@ -159,7 +159,7 @@ void MessageDialog::buildForm()
     body->setObjectName(QStringLiteral("widget_2"));
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(11, 11, 11, 11);
-    m_message = new QLabel(tr(spec.message), body);
+    m_message = new QLabel(body);
     m_message->setObjectName(QStringLiteral("msgLabel"));
     m_message->setStyleSheet(QStringLiteral("font-size: 16px;\nfont-family: Open Sans;\ncolor: #000000;"));
     m_message->setAlignment(Qt::AlignCenter);
@@ -188,7 +188,7 @@ void MessageDialog::buildForm()
     for (const ButtonSpec& b : spec.buttons) {
         if (!b.name)
             continue;
-        auto* button = new QPushButton(tr(b.text), row);
+        auto* button = new QPushButton(row);
         button->setObjectName(QLatin1String(b.name));
         button->setMinimumSize(120, 32);
         button->setMaximumSize(169, 32);
@@ -203,6 +203,28 @@ void MessageDialog::buildForm()
     if (spec.centredButtons)
         rowLayout->addStretch();
     rootLayout->addWidget(row);
+}
+
+void MessageDialog::retranslate()
+{
+    const KindSpec& spec = kKinds[m_kind];
+    const char* context = spec.className;
+    auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    m_title->setText(spec.titleTranslated ? tr(spec.title) : QString::fromLatin1(spec.title));
+    if (!m_ownMessage)
+        m_message->setText(tr(spec.message));
+    for (const ButtonSpec& b : spec.buttons) {
+        if (b.name && !m_ownButtons.contains(QLatin1String(b.name)))
+            button(QLatin1String(b.name))->setText(tr(b.text));
+    }
+    fitHeight();
+}
+
+void MessageDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    BaseDialog::changeEvent(event);
 }
 
 void MessageDialog::run(Action action)
@@ -222,20 +244,48 @@ QString MessageDialog::message() const
 
 void MessageDialog::setMessage(const QString& text)
 {
+    m_ownMessage = true;
     m_message->setText(text);
+    fitHeight();
+}
+
+void MessageDialog::setButtonText(const QString& objectName, const QString& text)
+{
+    if (QPushButton* b = button(objectName)) {
+        if (!m_ownButtons.contains(objectName))
+            m_ownButtons << objectName;
+        b->setText(text);
+    }
 }
 
 void MessageDialog::setReason(const QString& text)
 {
     m_reason->setText(text);
     m_reason->setVisible(!text.isEmpty());
-    // The form has a fixed height; grow it by the lines the reason takes.
+    fitHeight();
+}
+
+void MessageDialog::fitHeight()
+{
+    // The form has a fixed height; grow it by the lines the reason takes,
+    // and further when a long message would not fit otherwise.
+    // Measure with the fonts the style sheets give.
+    ensurePolished();
     QLayout* body = m_reason->parentWidget()->layout();
+    // New texts reach the outer layout only through posted events.
+    body->invalidate();
+    m_reason->parentWidget()->updateGeometry();
     const QMargins margins = body->contentsMargins();
-    const int extra = text.isEmpty()
-        ? 0
-        : m_reason->heightForWidth(contentFrame()->width() - margins.left() - margins.right()) + body->spacing();
-    contentFrame()->resize(contentFrame()->width(), kFormSize.height() + extra);
+    const int width = contentFrame()->width();
+    const int inner = width - margins.left() - margins.right();
+    const int extra = m_reason->text().isEmpty() ? 0 : m_reason->heightForWidth(inner) + body->spacing();
+    const int needed = contentFrame()->layout()->totalHeightForWidth(width);
+    const QSize size(width, qMax(kFormSize.height() + extra, needed));
+    // Unchanged, the dialog stays where the user may have dragged it.
+    if (size == contentFrame()->size() && m_sized)
+        return;
+    m_sized = true;
+    contentFrame()->resize(size);
     fitToContent();
 }
 

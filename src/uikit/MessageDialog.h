@@ -1,6 +1,8 @@
 #pragma once
 #include "uikit/BaseDialog.h"
 
+#include <QStringList>
+
 class QLabel;
 class QPushButton;
 
@@ -31,19 +33,33 @@ public:
     Kind kind() const { return m_kind; }
     QString destPath() const { return m_destPath; }
     QString message() const;
+    // A caller's own message or button text; a language switch leaves it
+    // as it is (the caller owns its translation).
     void setMessage(const QString& text);
+    void setButtonText(const QString& objectName, const QString& text);
     // A line below the message in a smaller grey font that can be selected
     // and copied (the cause of a failure); hidden while empty.
     void setReason(const QString& text);
     QString reason() const;
     QPushButton* button(const QString& objectName) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildForm();
+    // Sets the kind's own texts, skipping those the caller replaced.
+    void retranslate();
     void run(Action action);
+    // The form's height: its base size grown by the lines the reason takes.
+    void fitHeight();
 
     Kind m_kind;
     QString m_destPath;
+    QLabel* m_title = nullptr;
     QLabel* m_message = nullptr;
     QLabel* m_reason = nullptr;
+    bool m_ownMessage = false;
+    bool m_sized = false;
+    QStringList m_ownButtons;  // object names of buttons the caller labelled
 };

@@ -1,7 +1,5 @@
 #include "uikit/StdMessageBox.h"
 
-#include <QPushButton>
-
 StdMessageBox::StdMessageBox(QWidget* parent)
     : MessageDialog(Question, parent)
 {
@@ -9,10 +7,10 @@ StdMessageBox::StdMessageBox(QWidget* parent)
 
 void StdMessageBox::setFirstButtonText(const QString& text)
 {
-    button(QStringLiteral("firstBtn"))->setText(text);
+    setButtonText(QStringLiteral("firstBtn"), text);
 }
 
 void StdMessageBox::setWhiteButtonText(const QString& text)
 {
-    button(QStringLiteral("whiteBtn"))->setText(text);
+    setButtonText(QStringLiteral("whiteBtn"), text);
 }

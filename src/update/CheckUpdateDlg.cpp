@@ -2,6 +2,7 @@
 
 #include "uikit/StdLabel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -64,6 +65,8 @@ void CheckUpdateDlg::retranslate()
     m_cancel->setText(tr("Cancel"));
     m_tipLab->setText(tr("You're up to date!"));
     m_tipClose->setText(tr("OK"));
+    if (!m_latestVersion.isEmpty())
+        m_tipTxt->setText(QCoreApplication::translate("Upgrade", "You're on the latest version %1").arg(m_latestVersion));
 }
 
 void CheckUpdateDlg::setShowState(SHOW_STATE state)
@@ -84,7 +87,15 @@ void CheckUpdateDlg::setProgress(int progress)
 
 void CheckUpdateDlg::setShowTip(QString tip)
 {
+    m_latestVersion.clear();
     m_tipTxt->setText(tip);
+    finish(420);
+}
+
+void CheckUpdateDlg::setLatestVersion(const QString& version)
+{
+    m_latestVersion = version;
+    retranslate();
     finish(420);
 }
 

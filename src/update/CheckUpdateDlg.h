@@ -27,6 +27,8 @@ public slots:
     void setShowState(SHOW_STATE state);
     void setProgress(int progress);
     void setShowTip(QString tip);
+    // The up-to-date line for this version, said again in a new language.
+    void setLatestVersion(const QString& version);
 
 protected:
     void retranslate() override;
@@ -42,4 +44,5 @@ private:
     QLabel* m_tipTxt;
     StdLabel* m_tipClose;
     SHOW_STATE m_state = Progress;
+    QString m_latestVersion;  // empty while the tip is the caller's own text
 };

@@ -124,8 +124,19 @@ QProgressBar* UpdateWindow::makeProgressBar(const char* objectName)
 
 void UpdateWindow::finish(int width)
 {
-    // Word-wrapped texts make the height depend on the width.
+    // Word-wrapped texts make the height depend on the width; measure them
+    // in the fonts their style sheets give.
+    ensurePolished();
+    // Texts set just now reach the sizes of nested layouts only through
+    // posted events; take them in before measuring.
+    for (QWidget* w : contentFrame()->findChildren<QWidget*>()) {
+        if (QLayout* nested = w->layout()) {
+            nested->invalidate();
+            w->updateGeometry();
+        }
+    }
     QLayout* layout = contentFrame()->layout();
+    layout->invalidate();
     layout->activate();
     const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                                    : layout->totalSizeHint().height();

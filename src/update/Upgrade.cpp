@@ -147,7 +147,7 @@ void Upgrade::onDownloadDone(int callbackId, int threadIdx)
     emit sNotNeedUpgrade();
     if (m_dialog) {
         m_dialog->setShowState(CheckUpdateDlg::Tip);
-        m_dialog->setShowTip(tr("You're on the latest version %1").arg(running));
+        m_dialog->setLatestVersion(running);
         if (m_showDialog || Version::isNewer(m_version, Config::instance()->appVersion()))
             m_dialog->show();
     }

@@ -91,6 +91,11 @@ void TestTranslator::everyShippedLanguageLoads()
     QCOMPARE(manager()->loadedFile(), ":/ts/" + code + ".qm");
     QCOMPARE(manager()->currentLanguage(), code);
     QCOMPARE(closeText() == QLatin1String("Close"), code == QLatin1String("en"));
+    // Qt's own dialogs (open file, pick a colour) speak the same language.
+    const QString filesOfType = QCoreApplication::translate("QFileDialog", "Files of type:");
+    QVERIFY2((filesOfType == QLatin1String("Files of type:")) == (code == QLatin1String("en")),
+             qPrintable(code + ": " + filesOfType + " from " + manager()->qtFile()));
+    QCOMPARE(manager()->qtFile().isEmpty(), code == QLatin1String("en"));
 }
 
 void TestTranslator::germanInstallsThenCallsListenersInOrder()
