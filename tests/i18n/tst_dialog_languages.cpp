@@ -2,20 +2,18 @@
 // the about dialog and the update windows shows whole, and a dialog or tip
 // on screen during a language switch says its own texts anew while texts
 // the caller gave it stay as they are.
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
 
+#include "AppLook.h"
 #include "TestHome.h"
 #include "TextFit.h"
 #include "TipProbe.h"
 #include "UpdateFixture.h"
-#include "app/DesktopUtils.h"
 #include "base/AppInfo.h"
-#include "i18n/UiFontFallback.h"
 #include "i18n/VantorTranslatorManage.h"
 #include "shell/AboutDialog.h"
 #include "uikit/CancelProcessMessageBox.h"
@@ -34,19 +32,6 @@
 #include "update/UpgradeProgressForce10Dlg.h"
 
 namespace {
-// The look the application starts with: style sheet, Open Sans, fallbacks.
-// (The same few lines as the shell's language test.)
-void installLook()
-{
-    QFile qss(":/qss/tessaly.qss");
-    if (qss.open(QIODevice::ReadOnly))
-        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
-    for (const char* file : {":/font/OpenSans-Semibold.ttf", ":/font/OpenSans-Light.ttf",
-                             ":/font/OpenSans-Regular.ttf"})
-        QApplication::setFont(QFont(loadFontFamily(file), -1, -1, false));
-    UiFontFallback::install();
-}
-
 QString translated(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text);
@@ -94,7 +79,7 @@ private:
 
 void TestDialogLanguages::initTestCase()
 {
-    installLook();
+    AppLook::install();
     m_fx = new UpdateFixture;
     QVERIFY(m_fx->loaded());
     // Dialogs centre on a window, as they do over the main window.
