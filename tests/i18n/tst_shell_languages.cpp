@@ -101,7 +101,9 @@ void TestShellLanguages::switchTo(const QString& code)
 {
     QVERIFY(VantorTranslatorManage::instance()->setLanguage(code));
     const QString home = QCoreApplication::translate("MainWindow", "Home");
-    // Qt delivers the change to the window as a posted event.
+    // Qt delivers the change to the window as a posted event; deliver it
+    // now, as "Home" reads the same in some languages.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QTRY_COMPARE(child<QPushButton>("menuHomeBtn")->text(), home);
 }
 
