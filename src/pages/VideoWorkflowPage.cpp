@@ -46,8 +46,8 @@ void VideoWorkflowPage::setUpBar(const Bar& bar, WorkflowEditor* editor)
     }
     // The location is announced shortly after start-up; show it at once so
     // the field is never blank before that.
+    m_bar.lineEdit->installEventFilter(this);
     onUseLocation(storage->currentLocationId(), storage->currentLocation(false));
-    showLocationTips();
     connect(storage, &StoragePath::sUseLocation, this, &VideoWorkflowPage::onUseLocation);
     connect(storage, &StoragePath::sUseSourcePath, this, &VideoWorkflowPage::onUseSourcePath);
 
@@ -214,7 +214,10 @@ void VideoWorkflowPage::on_customCheck_toggled(bool flag)
 void VideoWorkflowPage::showLocationTips()
 {
     if (m_bar.customCheck->isChecked()) {
-        m_bar.lineEdit->setToolTip(htmlTip(tr("Change path")));
+        QString tip = tr("Change path");
+        if (m_locationCut)
+            tip += "<br/>" + m_location.toHtmlEscaped();
+        m_bar.lineEdit->setToolTip(htmlTip(tip));
         m_bar.folderBtn->setToolTip(htmlTip(tr("Open saved folder")));
     } else {
         m_bar.lineEdit->setToolTip(QString());
@@ -238,7 +241,30 @@ void VideoWorkflowPage::changeEvent(QEvent* event)
 void VideoWorkflowPage::onUseLocation(int locationId, QString location)
 {
     Q_UNUSED(locationId);
-    m_bar.lineEdit->setText(toNativePath(location));
+    m_location = toNativePath(location);
+    showLocationText();
+}
+
+void VideoWorkflowPage::showLocationText()
+{
+    // The form's style gives the button 12 px padding and a 1 px border a side.
+    constexpr int kChrome = 2 * 12 + 2 * 1;
+    QAbstractButton* button = m_bar.lineEdit;
+    const int room = button->width() - kChrome;
+    QString shown = button->fontMetrics().elidedText(m_location, Qt::ElideMiddle, room);
+    m_locationCut = shown != m_location;
+    // A '&' in a folder name is a letter, not a shortcut mark.
+    button->setText(shown.replace('&', QLatin1String("&&")));
+    showLocationTips();
+}
+
+bool VideoWorkflowPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_bar.lineEdit
+        && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange
+            || event->type() == QEvent::StyleChange))
+        showLocationText();
+    return QWidget::eventFilter(watched, event);
 }
 
 void VideoWorkflowPage::onUseSourcePath(bool flag)

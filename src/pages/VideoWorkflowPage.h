@@ -87,10 +87,16 @@ private:
     void addTimeLeft();
     // The tooltips of the location row, which depend on the choice made.
     void showLocationTips();
+    // The location on its button, shortened in the middle to the room the
+    // button has; the whole path is in the tooltip then.
+    void showLocationText();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showIdle();
     void cancelProcess();
 
     Bar m_bar;
+    QString m_location;  // native separators, as the user chose it
+    bool m_locationCut = false;  // the button shows it shortened
     TimeLeftLabel* m_timeLeft = nullptr;
     WorkflowEditor* m_editor = nullptr;
     bool m_processing = false;

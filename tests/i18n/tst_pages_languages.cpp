@@ -255,8 +255,11 @@ void TestPagesLanguages::switchReachesTheOpenPage()
         QCOMPARE(toolLabel->text(), translated("RemoveVideoMarkPage", "Tool:"));
         QCOMPARE(sourceLabel->text(), translated("VideoRemovePage", "Source folder"));
         QCOMPARE(folderBtn->toolTip(), htmlTip(translated("VideoWorkflowPage", folderTip)));
-        QCOMPARE(location->toolTip(),
-                 custom ? htmlTip(translated("VideoWorkflowPage", "Change path")) : QString());
+        // A shortened path adds the whole one below the tip.
+        if (custom)
+            QVERIFY(location->toolTip().contains(translated("VideoWorkflowPage", "Change path")));
+        else
+            QCOMPARE(location->toolTip(), QString());
         if (!english) {
             QVERIFY(toolLabel->text() != QLatin1String("Tool:"));
             QVERIFY(!folderBtn->toolTip().contains(QLatin1String(folderTip)));

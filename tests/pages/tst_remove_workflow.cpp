@@ -506,7 +506,20 @@ void TestRemoveWorkflow::locationChoiceFollowsSetting()
     const QString folder = work->path() + "/chosen/";
     QDir().mkpath(folder);
     StoragePath::instance()->chooseLocation(folder);
-    QTRY_COMPARE(lineEdit->text(), QDir::toNativeSeparators(folder));
+    QTRY_VERIFY(lineEdit->text().endsWith(QDir::toNativeSeparators("/chosen/")));
+    QVERIFY(lineEdit->text() == QDir::toNativeSeparators(folder)
+            || lineEdit->toolTip().contains(QDir::toNativeSeparators(folder)));
+
+    // A deep folder is shortened in the middle to fit, whole in the tooltip;
+    // a '&' in it is shown as a letter, not taken as a shortcut mark.
+    const QString deep = work->path() + "/R&D/" + QString(80, 'x') + "/final";
+    QDir().mkpath(deep);
+    StoragePath::instance()->chooseLocation(deep);
+    QTRY_VERIFY2(lineEdit->text().endsWith("final/"), qPrintable(lineEdit->text()));
+    QVERIFY(lineEdit->text().contains(QChar(0x2026)));
+    QVERIFY(!QString(lineEdit->text()).remove("&&").contains('&'));
+    QVERIFY(lineEdit->fontMetrics().horizontalAdvance(lineEdit->text()) < lineEdit->width());
+    QVERIFY(lineEdit->toolTip().contains(QDir::toNativeSeparators(deep).toHtmlEscaped()));
 }
 
 PLUMORA_TEST_MAIN_WITH_HOME(TestRemoveWorkflow, QApplication)
