@@ -44,9 +44,10 @@ void VideoWorkflowPage::setUpBar(const Bar& bar, WorkflowEditor* editor)
     } else {
         m_bar.customCheck->toggle();
     }
+    // Its size decides how much of the location the button shows.
+    m_bar.lineEdit->installEventFilter(this);
     // The location is announced shortly after start-up; show it at once so
     // the field is never blank before that.
-    m_bar.lineEdit->installEventFilter(this);
     onUseLocation(storage->currentLocationId(), storage->currentLocation(false));
     connect(storage, &StoragePath::sUseLocation, this, &VideoWorkflowPage::onUseLocation);
     connect(storage, &StoragePath::sUseSourcePath, this, &VideoWorkflowPage::onUseSourcePath);
