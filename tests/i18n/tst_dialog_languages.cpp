@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "AppLook.h"
+#include "RequireChild.h"
 #include "TestHome.h"
 #include "TextFit.h"
 #include "TipProbe.h"
@@ -43,14 +44,6 @@ const char* const kNotes = "- Removes watermarks up to twice as fast\n- Text wat
 const char* const kReason =
     "Error while decoding stream #0:0: Invalid data found when processing input "
     "(/home/user/Videos/holiday-2026/beach walk with the family at sunset.mp4)";
-
-template <typename T> T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(name);
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
 }  // namespace
 
 class TestDialogLanguages : public QObject
@@ -263,7 +256,8 @@ void TestDialogLanguages::openMessageDialogsSwitch()
     const QString message = translated("RemoveSuccessMessageBox", "Congratulations! The watermark has been successfully removed.");
     QVERIFY(message != QLatin1String("Congratulations! The watermark has been successfully removed."));
     QTRY_COMPARE(success.message(), message);
-    QCOMPARE(child<QLabel>(&success, "titleLabel")->text(), translated("RemoveSuccessMessageBox", "Reminder"));
+    QCOMPARE(requireChild<QLabel>(&success, "titleLabel")->text(),
+             translated("RemoveSuccessMessageBox", "Reminder"));
     QCOMPARE(success.button("folderBtn")->text(), translated("RemoveSuccessMessageBox", "Open folder"));
     QCOMPARE(success.button("fileBtn")->text(), translated("RemoveSuccessMessageBox", "Open file"));
     QVERIFY(success.button("folderBtn")->text() != QLatin1String("Open folder"));
@@ -276,7 +270,7 @@ void TestDialogLanguages::openMessageDialogsSwitch()
     // The caller's texts are the caller's; the dialog's own ones switch.
     QCOMPARE(question.message(), QStringLiteral("Keep the old file?"));
     QCOMPARE(question.button("firstBtn")->text(), QStringLiteral("Keep"));
-    QCOMPARE(child<QLabel>(&question, "titleLabel")->text(), translated("StdMessageBox", "Reminder"));
+    QCOMPARE(requireChild<QLabel>(&question, "titleLabel")->text(), translated("StdMessageBox", "Reminder"));
     QVERIFY(translated("StdMessageBox", "Reminder") != QLatin1String("Reminder"));
     QCOMPARE(question.button("whiteBtn")->text(), translated("StdMessageBox", "YES"));
 
@@ -312,7 +306,7 @@ void TestDialogLanguages::openUpdateWindowsAndTipSwitch()
     const QString title = translated("Upgrade10Dlg", "Update Available");
     QVERIFY(title != QLatin1String("Update Available"));
     QTRY_COMPARE(prompt.titleLabel()->text(), title);
-    QCOMPARE(child<QLabel>(&prompt, "cancelBtnLabel")->text(), translated("Upgrade10Dlg", "Not Now"));
+    QCOMPARE(requireChild<QLabel>(&prompt, "cancelBtnLabel")->text(), translated("Upgrade10Dlg", "Not Now"));
     const QString latest = translated("Upgrade", "You're on the latest version %1").arg("1.0.1");
     QVERIFY(latest != QLatin1String("You're on the latest version 1.0.1"));
     QTRY_COMPARE(answer.tipText(), latest);

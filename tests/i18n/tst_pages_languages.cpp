@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "AppLook.h"
+#include "RequireChild.h"
 #include "TestDrop.h"
 #include "TestHome.h"
 #include "TestMedia.h"
@@ -68,13 +69,6 @@ private slots:
     void switchReachesTheOpenPage();
 
 private:
-    template <typename T> T* child(QObject* in, const char* name)
-    {
-        T* w = in->findChild<T*>(name);
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
     void switchTo(const QString& code);
     // Opens the clip from the home page's tile and waits for its picture.
     void openFrom(const char* tile, QWidget* workflow);
@@ -108,19 +102,19 @@ void TestPagesLanguages::initTestCase()
     window->resize(window->minimumSize());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    removal = child<VideoRemovePage>(window, "videoRemovePage");
-    addition = child<VideoAddPage>(window, "videoAddPage");
+    removal = requireChild<VideoRemovePage>(window, "videoRemovePage");
+    addition = requireChild<VideoAddPage>(window, "videoAddPage");
 
     openFrom("videoRemoveBtn", removal);
     removal->findChild<ContainerWd*>()->addRemoveWidget();
     QCOMPARE(removal->findChild<ContainerWd*>()->widgetCount(), 1);
 
-    QTest::mouseClick(child<QPushButton>(window, "menuHomeBtn"), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(window, "menuHomeBtn"), Qt::LeftButton);
     openFrom("videoAddBtn", addition);
-    child<EditAddPage>(addition, "editWd")->setImageChooser(
+    requireChild<EditAddPage>(addition, "editWd")->setImageChooser(
         [logoPath](QWidget*, const QString&) { return logoPath; });
-    QTest::mouseClick(child<QPushButton>(addition, "addTextBtn"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(addition, "addImageBtn"), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(addition, "addTextBtn"), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(addition, "addImageBtn"), Qt::LeftButton);
     const QList<TContainer*> boxes = addition->findChildren<TContainer*>();
     QCOMPARE(boxes.size(), 2);
     textBox = boxes.first();
@@ -137,9 +131,9 @@ void TestPagesLanguages::cleanupTestCase()
 
 void TestPagesLanguages::openFrom(const char* tile, QWidget* workflow)
 {
-    dropOn(child<QPushButton>(window, tile), clipPath);
-    QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentWidget(), workflow);
-    QCOMPARE(child<QStackedWidget>(workflow, "stackedWidget")->currentIndex(), 1);
+    dropOn(requireChild<QPushButton>(window, tile), clipPath);
+    QCOMPARE(requireChild<QStackedWidget>(window, "stackedWidget")->currentWidget(), workflow);
+    QCOMPARE(requireChild<QStackedWidget>(workflow, "stackedWidget")->currentIndex(), 1);
     // The engine's libraries load a moment after the window is made.
     QTRY_VERIFY_WITH_TIMEOUT(!workflow->findChild<ContainerWd*>()->getVideoSize().isEmpty(), 30000);
 }
@@ -150,35 +144,37 @@ void TestPagesLanguages::switchTo(const QString& code)
     // Qt delivers the change to the widgets as a posted event; deliver it
     // now, as two languages may share the text checked below.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QTRY_COMPARE(child<QPushButton>(removal, "startBtn")->text(), translated("VideoRemovePage", "Start"));
+    QTRY_COMPARE(requireChild<QPushButton>(removal, "startBtn")->text(),
+                 translated("VideoRemovePage", "Start"));
 }
 
 void TestPagesLanguages::show(View view)
 {
     const bool removing = view == View::RemovalLanding || view == View::RemovalEditing
                           || view == View::RemovalProcessing;
-    QTest::mouseClick(child<QPushButton>(window, removing ? "menuRemoveBtn" : "menuAddBtn"),
+    QTest::mouseClick(requireChild<QPushButton>(window, removing ? "menuRemoveBtn" : "menuAddBtn"),
                       Qt::LeftButton);
     // The bar as Start shows it, with the longest kind of time-left text; a
     // real job of the short clip would end before the first estimate.
     const bool processing = view == View::RemovalProcessing;
-    child<QWidget>(removal, "processingWd")->setVisible(processing);
-    child<QWidget>(removal, "startBtn")->setVisible(!processing);
-    child<QLabel>(removal, "timeLeftLabel")->setText(processing ? TimeLeftEstimate::textFor(750) : QString());
+    requireChild<QWidget>(removal, "processingWd")->setVisible(processing);
+    requireChild<QWidget>(removal, "startBtn")->setVisible(!processing);
+    requireChild<QLabel>(removal, "timeLeftLabel")
+        ->setText(processing ? TimeLeftEstimate::textFor(750) : QString());
     // The landing page is looked at without leaving the editing page, whose
     // boxes the other views need.
     const bool landing = view == View::RemovalLanding || view == View::AddLanding;
-    child<QStackedWidget>(removing ? static_cast<QWidget*>(removal) : addition, "stackedWidget")
+    requireChild<QStackedWidget>(removing ? static_cast<QWidget*>(removal) : addition, "stackedWidget")
         ->setCurrentIndex(landing ? 0 : 1);
     if (removing || landing)
         return;
-    auto* column = child<EditAddPage>(addition, "editWd");
+    auto* column = requireChild<EditAddPage>(addition, "editWd");
     if (view == View::AddHint)
         column->reset();
     else
         (view == View::TextPanel ? textBox : imageBox)->select();
     const int panel = view == View::AddHint ? 2 : view == View::TextPanel ? 0 : 1;
-    QCOMPARE(child<QStackedWidget>(column, "stackedWidget")->currentIndex(), panel);
+    QCOMPARE(requireChild<QStackedWidget>(column, "stackedWidget")->currentIndex(), panel);
 }
 
 void TestPagesLanguages::textsFit_data()
@@ -232,19 +228,19 @@ void TestPagesLanguages::switchReachesTheOpenPage()
     switchTo(QString());
     show(View::RemovalEditing);
     StoragePath::instance()->setUseSourcePath(!custom);
-    auto* location = child<QPushButton>(removal, "lineEdit");
-    auto* folderBtn = child<QPushButton>(removal, "folderBtn");
+    auto* location = requireChild<QPushButton>(removal, "lineEdit");
+    auto* folderBtn = requireChild<QPushButton>(removal, "folderBtn");
     QTRY_COMPARE(location->isEnabled(), custom);
     const QString path = location->text();
     QVERIFY(!path.isEmpty());
     QLabel* toolLabel = labelShowing(removal, "Tool:");
     QLabel* sourceLabel = labelShowing(removal, "Source folder");
-    auto* title = child<QLabel>(removal, "titleLabel");
-    auto* time = child<QLabel>(removal, "durationLabel");
+    auto* title = requireChild<QLabel>(removal, "titleLabel");
+    auto* time = requireChild<QLabel>(removal, "durationLabel");
     QCOMPARE(title->text(), QStringLiteral("clip.mp4"));
     // Held still, so the time text stays put.
     removal->pausePlayer();
-    QTRY_VERIFY_WITH_TIMEOUT(child<PlayerWd>(removal, "playerWd")->state()
+    QTRY_VERIFY_WITH_TIMEOUT(requireChild<PlayerWd>(removal, "playerWd")->state()
                                  != VideoPlayerCallBack::Playing, 20000);
     QVERIFY(!time->text().isEmpty());
     const QString timeText = time->text();

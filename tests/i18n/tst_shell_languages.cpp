@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "AppLook.h"
+#include "RequireChild.h"
 #include "TestHome.h"
 #include "TextFit.h"
 #include "app/SettingsDatabase.h"
@@ -69,13 +70,7 @@ private slots:
     void japaneseDrawsRealGlyphs();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
-        T* w = window->findChild<T*>(name);
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
+    template <typename T> T* child(const char* name) { return requireChild<T>(window, name); }
     void switchTo(const QString& code);
 
     MainWindow* window = nullptr;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "RequireChild.h"
 #include "TestHome.h"
 #include "TipProbe.h"
 #include "app/Config.h"
@@ -37,13 +38,7 @@ private slots:
     void markingFollowsPanel();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
-        T* w = column->findChild<T*>(name);
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
+    template <typename T> T* child(const char* name) { return requireChild<T>(column, name); }
     void showText(int nId, int nFontSize = 36, QColor color = Qt::white)
     {
         column->showTextValue(nId, "Hello", QFont("DejaVu Sans"), nFontSize, color, 25);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "RequireChild.h"
 #include "TestDrop.h"
 #include "TestHome.h"
 #include "TestMedia.h"
@@ -97,13 +98,7 @@ private slots:
     void failedRunShowsReason();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
-        T* w = page->findChild<T*>(name);
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
+    template <typename T> T* child(const char* name) { return requireChild<T>(page, name); }
     void open(const QString& path);
     TContainer* selectedBox();
     void dragBy(QWidget* box, QPoint delta);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "RequireChild.h"
 #include "TestHome.h"
 #include "TestDrop.h"
 #include "TipProbe.h"
@@ -122,13 +123,7 @@ private slots:
     void locationChoiceFollowsSetting();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
-        T* w = page->findChild<T*>(name);
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
+    template <typename T> T* child(const char* name) { return requireChild<T>(page, name); }
     QString copyClip(const QString& clip, const QString& folder, const QString& name);
     // Opens the video by a drop on the landing page and waits for pictures.
     void openAndWaitForPicture(const QString& path);

@@ -18,6 +18,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "RequireChild.h"
 #include "TestHome.h"
 #include "TestDrop.h"
 #include "TipProbe.h"
@@ -84,13 +85,7 @@ private slots:
     void secondStartOfTheApplication();
 
 private:
-    template <typename T> T* child(const char* name)
-    {
-        T* w = window->findChild<T*>(name);
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
+    template <typename T> T* child(const char* name) { return requireChild<T>(window, name); }
 
     MainWindow* window = nullptr;
     QTemporaryDir work;
