@@ -2,24 +2,25 @@
 // stand-in preview, for looking at the panels as a user sees them.
 //   PLUMORA_SHOTS_DIR=/tmp/shots xvfb-run -a -s "-screen 0 1600x1000x24" ./build/tests/add_panel_shots
 #include <QApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
 
+#include "AppLook.h"
+#include "ScreenShot.h"
 #include "TestHome.h"
 #include "pages/EditAddPage.h"
+
+// Time for the column to lay out a new panel before its picture.
+constexpr int kSettleMs = 300;
 
 int main(int argc, char** argv)
 {
     TestHome home;
     QApplication app(argc, argv);
-    const QString dir = qEnvironmentVariable("PLUMORA_SHOTS_DIR");
-    if (dir.isEmpty())
+    if (ScreenShot::dir().isEmpty())
         return 0;
-    QFile qss(":/qss/tessaly.qss");
-    qss.open(QIODevice::ReadOnly);
-    app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+    AppLook::install();
 
     QWidget window;
     window.setStyleSheet("background: #FFFFFF;");
@@ -42,15 +43,11 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
 
-    auto shot = [&](const QString& name) {
-        QTest::qWait(300);
-        window.grab().save(dir + "/" + name + ".png");
-    };
-    shot("add-panel-none");
+    ScreenShot::save(&window, "add-panel-none", kSettleMs);
     column->showTextValue(1, QString::fromUtf8("© Plumora Studio\n日本語 Привет"), QFont("Open Sans"),
                           30, QColor(255, 204, 0), 35);
-    shot("add-panel-text");
+    ScreenShot::save(&window, "add-panel-text", kSettleMs);
     column->showImageValue(2, 45, 20);
-    shot("add-panel-image");
+    ScreenShot::save(&window, "add-panel-image", kSettleMs);
     return 0;
 }

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "AppLook.h"
+#include "ScreenShot.h"
 #include "TestDrop.h"
 #include "TestHome.h"
 #include "TestMedia.h"
@@ -20,28 +22,16 @@
 #include "preview/TContainer.h"
 #include "shell/MainWindow.h"
 
-namespace {
-QString shotsDir()
-{
-    return qEnvironmentVariable("PLUMORA_SHOTS_DIR");
-}
-
-void shot(const QString& name)
-{
-    QTest::qWait(500);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(shotsDir() + "/" + name + ".png");
-}
-}  // namespace
+// Time for the page and the preview to settle before a picture.
+constexpr int kSettleMs = 500;
 
 int main(int argc, char** argv)
 {
     TestHome home;
     QApplication app(argc, argv);
-    if (shotsDir().isEmpty())
+    if (ScreenShot::dir().isEmpty())
         return 0;
-    QFile qss(":/qss/tessaly.qss");
-    qss.open(QIODevice::ReadOnly);
-    app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+    AppLook::install();
 
     // A still picture, so the preview and the output show the same frame
     // whenever they are caught.
@@ -72,9 +62,9 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&w))
         return 1;
     QTest::qWait(1500);
-    shot("add-home");
+    ScreenShot::save("add-home", kSettleMs);
     QTest::mouseClick(w.findChild<QPushButton*>("menuAddBtn"), Qt::LeftButton);
-    shot("add-landing");
+    ScreenShot::save("add-landing", kSettleMs);
 
     auto* page = w.findChild<VideoAddPage*>();
     page->findChild<EditAddPage*>()->setImageChooser([logoPath](QWidget*, const QString&) { return logoPath; });
@@ -84,13 +74,13 @@ int main(int argc, char** argv)
         return 1;
     QTest::qWait(1000);
     page->pausePlayer();
-    shot("add-editing-empty");
+    ScreenShot::save("add-editing-empty", kSettleMs);
 
     QTest::mouseClick(page->findChild<QPushButton*>("addTextBtn"), Qt::LeftButton);
     auto* edit = page->findChild<QPlainTextEdit*>("textEdit");
     edit->setFocus();
     edit->insertPlainText(QString::fromUtf8("Été à Kyoto · 京都 · Лето"));
-    shot("add-editing-text");
+    ScreenShot::save("add-editing-text", kSettleMs);
     QTest::mouseClick(page->findChild<QPushButton*>("addImageBtn"), Qt::LeftButton);
     // The image box goes down and left, off the text.
     if (TContainer* image = layer->findChildren<TContainer*>().last()) {
@@ -105,7 +95,7 @@ int main(int argc, char** argv)
             send(QEvent::MouseMove, from + QPoint(-40, 30) * i, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, from + QPoint(-160, 120), Qt::NoButton);
     }
-    shot("add-editing-image");
+    ScreenShot::save("add-editing-image", kSettleMs);
 
     // The preview as the screen shows it (the picture is drawn by OpenGL
     // below the boxes), beside the output later.
@@ -115,7 +105,7 @@ int main(int argc, char** argv)
 
     QTest::mouseClick(page->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
     QTest::qWait(1500);
-    shot("add-processing");
+    ScreenShot::save("add-processing", kSettleMs);
     bool seen = false;
     QTimer t;
     QObject::connect(&t, &QTimer::timeout, [&] {
@@ -123,7 +113,7 @@ int main(int argc, char** argv)
         if (m && !seen) {
             seen = true;
             QTimer::singleShot(800, [m] {
-                shot("add-success");
+                ScreenShot::save("add-success", kSettleMs);
                 m->findChild<QPushButton*>("closeBtn")->click();
             });
         }
@@ -142,8 +132,8 @@ int main(int argc, char** argv)
     p.drawImage(preview.width() + 10 + (preview.width() - outShown.width()) / 2,
                 (preview.height() - outShown.height()) / 2, outShown);
     p.end();
-    both.save(shotsDir() + "/add-preview-vs-output.png");
-    QFile::remove(shotsDir() + "/add-result.mp4");
-    QFile::copy(dir.path() + "/beach(1).mp4", shotsDir() + "/add-result.mp4");
+    both.save(ScreenShot::dir() + "/add-preview-vs-output.png");
+    QFile::remove(ScreenShot::dir() + "/add-result.mp4");
+    QFile::copy(dir.path() + "/beach(1).mp4", ScreenShot::dir() + "/add-result.mp4");
     return 0;
 }

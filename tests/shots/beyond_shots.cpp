@@ -3,9 +3,10 @@
 // the processing bar with the time left. Not part of the suite:
 //   PLUMORA_SHOTS_DIR=/tmp/shots xvfb-run -a -s "-screen 0 1600x1000x24" ./build/tests/beyond_shots
 #include <QPushButton>
-#include <QScreen>
 #include <QtTest>
 
+#include "AppLook.h"
+#include "ScreenShot.h"
 #include "TestDrop.h"
 #include "TestHome.h"
 #include "TestMedia.h"
@@ -17,12 +18,8 @@
 #include "preview/TContainer.h"
 #include "shell/MainWindow.h"
 
-static void shot(const QString& name)
-{
-    QTest::qWait(600);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(
-        qEnvironmentVariable("PLUMORA_SHOTS_DIR") + "/beyond-" + name + ".png");
-}
+// Time for the live result to catch up before a picture.
+constexpr int kSettleMs = 600;
 
 class BeyondShots : public QObject
 {
@@ -30,11 +27,9 @@ class BeyondShots : public QObject
 private slots:
     void run()
     {
-        if (qEnvironmentVariableIsEmpty("PLUMORA_SHOTS_DIR"))
+        if (ScreenShot::dir().isEmpty())
             QSKIP("set PLUMORA_SHOTS_DIR to take screenshots");
-        QFile qss(":/qss/tessaly.qss");
-        qss.open(QIODevice::ReadOnly);
-        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        AppLook::install();
         const QString clip = TestMedia::make("shots-jumping-logo-1280x720.mp4", {
             "-f", "lavfi", "-i",
             "testsrc2=size=1280x720:rate=25:duration=20,"
@@ -73,23 +68,23 @@ private slots:
         second->startAt(10.0);
         layer->setPlaybackTime(4.0);
         first->setFocus();
-        shot("marking-ranges-preview-off");
+        ScreenShot::save("beyond-marking-ranges-preview-off", kSettleMs);
 
         auto* toggle = page->findChild<QPushButton*>("previewBtn");
         QVERIFY(toggle);
         toggle->click();
         QTest::qWait(1500);
-        shot("preview-on-first-logo");
+        ScreenShot::save("beyond-preview-on-first-logo", kSettleMs);
 
         panel->player()->seek(14000000);
         layer->setPlaybackTime(14.0);
         second->setFocus();
         QTest::qWait(1500);
-        shot("preview-on-second-logo-band");
+        ScreenShot::save("beyond-preview-on-second-logo-band", kSettleMs);
 
         QTest::mouseClick(page->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
         QTest::qWait(8000);
-        shot("processing-time-left");
+        ScreenShot::save("beyond-processing-time-left", kSettleMs);
         // The whole run outlasts QtTest's time limit on a busy machine; the
         // cleaned result itself is checked by the job tests.
         QTest::mouseClick(page->findChild<QPushButton*>("cancelBtn"), Qt::LeftButton);

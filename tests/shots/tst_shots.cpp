@@ -3,12 +3,13 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
-#include <QScreen>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+#include "AppLook.h"
+#include "ScreenShot.h"
 #include "TestHome.h"
 #include "TestDrop.h"
 #include "TestMedia.h"
@@ -21,30 +22,22 @@
 // Screenshots of the whole screen at each step of a removal, for looking at
 // the application as a user sees it. Runs only when PLUMORA_SHOTS_DIR names a
 // folder.
-static void shot(const QString& name)
-{
-    QTest::qWait(400);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(
-        qEnvironmentVariable("PLUMORA_SHOTS_DIR") + "/" + name + ".png");
-}
 class Shots : public QObject
 {
     Q_OBJECT
 private slots:
     void run()
     {
-        if (qEnvironmentVariableIsEmpty("PLUMORA_SHOTS_DIR"))
+        if (ScreenShot::dir().isEmpty())
             QSKIP("set PLUMORA_SHOTS_DIR to take screenshots");
-        QFile qss(":/qss/tessaly.qss");
-        qss.open(QIODevice::ReadOnly);
-        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        AppLook::install();
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(1500);
-        shot("workflow-home");
+        ScreenShot::save("workflow-home");
         QTest::mouseClick(w.findChild<QPushButton*>("menuRemoveBtn"), Qt::LeftButton);
-        shot("workflow-remove-landing");
+        ScreenShot::save("workflow-remove-landing");
         const QString clip = TestMedia::clipWithLogo("shots_logo.mp4", 1280, 720, 30.0, 900, 60, 260, 110);
         QTemporaryDir dir;
         QFile::copy(clip, dir.path() + "/holiday.mp4");
@@ -61,10 +54,10 @@ private slots:
             QTest::mouseRelease(layer, Qt::LeftButton, {}, L(r.right(), r.bottom()));
         }
         QTest::qWait(800);
-        shot("workflow-marking");
+        ScreenShot::save("workflow-marking");
         QTest::mouseClick(page->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
         QTest::qWait(3000);
-        shot("workflow-processing");
+        ScreenShot::save("workflow-processing");
         bool seen = false;
         QTimer t;
         connect(&t, &QTimer::timeout, this, [&] {
@@ -72,7 +65,7 @@ private slots:
             if (m && !seen) {
                 seen = true;
                 QTimer::singleShot(800, [m] {
-                    shot("workflow-success");
+                    ScreenShot::save("workflow-success");
                     m->findChild<QPushButton*>("closeBtn")->click();
                 });
             }
@@ -81,7 +74,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(seen, 300000);
         QTest::qWait(2000);
         // Kept beside the shots, to look at the result itself.
-        const QString shotsDir = qEnvironmentVariable("PLUMORA_SHOTS_DIR");
+        const QString shotsDir = ScreenShot::dir();
         QFile::remove(shotsDir + "/workflow-result.mp4");
         QVERIFY(QFile::copy(dir.path() + "/holiday(1).mp4", shotsDir + "/workflow-result.mp4"));
     }

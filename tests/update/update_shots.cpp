@@ -4,8 +4,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 
+#include "AppLook.h"
+#include "ScreenShot.h"
 #include "TestHome.h"
 #include "app/Config.h"
 #include "UpdateFixture.h"
@@ -19,12 +20,8 @@
 #include "update/UpgradeProgress10Dlg.h"
 
 namespace {
-void shot(const QString& name)
-{
-    QTest::qWait(500);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("PLUMORA_SHOTS_DIR") + "/update-"
-                                                          + name + ".png");
-}
+// Time for a dialog to finish showing before its picture.
+constexpr int kSettleMs = 500;
 const char* const kNotes = "- Removes watermarks up to twice as fast\n- Text watermarks with more fonts\n"
                            "- Fixes a crash when a video has no sound";
 }  // namespace
@@ -35,11 +32,9 @@ class UpdateShots : public QObject
 private slots:
     void run()
     {
-        if (qEnvironmentVariableIsEmpty("PLUMORA_SHOTS_DIR"))
+        if (ScreenShot::dir().isEmpty())
             QSKIP("set PLUMORA_SHOTS_DIR to take screenshots");
-        QFile qss(":/qss/tessaly.qss");
-        qss.open(QIODevice::ReadOnly);
-        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        AppLook::install();
         UpdateFixture fx;
         fx.setMode("slow");
         fx.serveManifest(UpdateFixture::manifest("1.0.2", false, fx.installerSha256(), 0, kNotes));
@@ -53,7 +48,7 @@ private slots:
         QObject::disconnect(Upgrade::instance(), nullptr, &w, nullptr);
 
         QTimer::singleShot(600, [] {
-            shot("option-menu");
+            ScreenShot::save("update-option-menu", kSettleMs);
             if (QWidget* m = QApplication::activePopupWidget())
                 m->close();
         });
@@ -64,35 +59,35 @@ private slots:
             d.setVersion("1.0.2");
             d.setReleaseNotes(kNotes);
             d.show();
-            shot("optional-prompt");
+            ScreenShot::save("update-optional-prompt", kSettleMs);
         }
         {
             UpgradeForce10Dlg d(&w);
             d.setVersion("1.0.2");
             d.setReleaseNotes(kNotes);
             d.show();
-            shot("mandatory-prompt");
+            ScreenShot::save("update-mandatory-prompt", kSettleMs);
             d.done(0);
         }
         {
             UpgradeLatestVersion d(&w);
             d.setVersion("1.0.1");
             d.show();
-            shot("up-to-date");
+            ScreenShot::save("update-up-to-date", kSettleMs);
         }
         {
             AboutDialog d(&w);
             d.show();
-            shot("about");
+            ScreenShot::save("update-about", kSettleMs);
         }
         {
             fx.setMode("stall");
             UpgradeChecking d(&w);
             d.show();
             QTest::qWait(2200);
-            shot("checking");
+            ScreenShot::save("update-checking", kSettleMs);
             d.onCheckFailed();
-            shot("check-failed");
+            ScreenShot::save("update-check-failed", kSettleMs);
             Upgrade::instance()->onCancelChekcUpdate();
         }
         fx.setMode("file");
@@ -102,9 +97,9 @@ private slots:
             UpgradeProgress10Dlg d(kNotes);
             d.show();
             d.onDownloading(d.callbackId(), 1, -1, 1000, 0, 420, 0);
-            shot("downloading");
+            ScreenShot::save("update-downloading", kSettleMs);
             d.onSDownloadOperateState(d.callbackId(), 64);
-            shot("download-failed");
+            ScreenShot::save("update-download-failed", kSettleMs);
             Fetchkit::instance()->cancel(d.callbackId());
         }
         {
@@ -113,14 +108,14 @@ private slots:
             d.show();
             auto* retry = d.findChild<StdLabel*>("retryBtnLabel");
             QTRY_COMPARE_WITH_TIMEOUT(retry->text(), QString("Install"), 30000);
-            shot("ready-to-install");
+            ScreenShot::save("update-ready-to-install", kSettleMs);
         }
         fx.serveManifest(UpdateFixture::manifest("1.0.2", false, "", 0, kNotes));
         QCOMPARE(UpdateFixture::runCheck(), UpdateFixture::Need);
         {
             UpgradeProgress10Dlg d(kNotes);
             d.show();
-            shot("web-page-only");
+            ScreenShot::save("update-web-page-only", kSettleMs);
         }
         fx.serveManifest(UpdateFixture::manifest("1.0.2", false, QString(64, 'b'), 0, kNotes));
         QCOMPARE(UpdateFixture::runCheck(), UpdateFixture::Need);
@@ -128,7 +123,7 @@ private slots:
             UpgradeProgress10Dlg d(kNotes);
             d.show();
             QTRY_VERIFY_WITH_TIMEOUT(d.failed(), 30000);
-            shot("damaged");
+            ScreenShot::save("update-damaged", kSettleMs);
         }
     }
 };
