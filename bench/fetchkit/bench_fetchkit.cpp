@@ -16,11 +16,14 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "BenchKit.h"
 #include "FaultServer.h"
 #include "LighttpdServer.h"
 #include "fetchkit.h"
 
 namespace {
+using BenchKit::median;
+
 QMutex s_mutex;
 QWaitCondition s_changed;
 int s_finishedId = 0;  // under s_mutex
@@ -42,13 +45,6 @@ void onState(int id, int code)
     QMutexLocker lock(&s_mutex);
     s_failedId = id;
     s_changed.wakeAll();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
 long peakKb(int who)

@@ -8,21 +8,17 @@
 // - open to the first delivered picture, against `ffmpeg -frames:v 1 -f null`;
 // - peak memory while previewing an uncompressed 1080p AVI (printed).
 #include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <thread>
 
-#include "FrameCounter.h"
+#include "BenchKit.h"
+#include "BenchPlay.h"
 #include "TestMedia.h"
 #include "player/VideoPlayer.h"
 
@@ -32,61 +28,14 @@ constexpr double kSeconds = 5.0;
 constexpr int kFrames = 150;
 constexpr int kRounds = 3;
 
-double cpuSeconds()
+// CPU seconds used so far by this process (RUSAGE_SELF) or its ended
+// children (RUSAGE_CHILDREN).
+double cpuSeconds(int who)
 {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Plays the clip once; returns wall seconds from start to the end of the
-// read loop, or a negative value on failure.
-double playOnce(const QString& clip, bool pacing, int* frames)
-{
-    FrameCounter counter;
-    auto player = std::make_unique<VideoPlayer>();
-    player->setCallBack(&counter);
-    player->setPacingEnabled(pacing);
-    QElapsedTimer timer;
-    timer.start();
-    player->startPlayback(clip.toStdString());
-    while (!counter.stopped && !counter.failed && timer.elapsed() < 120000)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    *frames = counter.frames;
-    return counter.stopped ? seconds : -1.0;
-}
-
-double childCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Seconds from start to the first delivered picture, or negative.
-double firstPictureOnce(const QString& clip)
-{
-    FrameCounter counter;
-    auto player = std::make_unique<VideoPlayer>();
-    player->setCallBack(&counter);
-    QElapsedTimer timer;
-    timer.start();
-    player->startPlayback(clip.toStdString());
-    while (counter.frames == 0 && !counter.failed && timer.elapsed() < 60000)
-        std::this_thread::yield();
-    return counter.frames > 0 ? timer.nsecsElapsed() / 1e9 : -1.0;
-}
-
-double ffmpegTimed(const QStringList& args)
-{
-    QElapsedTimer timer;
-    timer.start();
-    if (TestMedia::runFfmpeg(args) != 0)
-        return -1.0;
-    return timer.nsecsElapsed() / 1e9;
 }
 
 long residentPeakKb()
@@ -108,15 +57,6 @@ void resetResidentPeak()
         f.write("5");
 }
 
-double ffmpegOnce(const QString& clip)
-{
-    QElapsedTimer timer;
-    timer.start();
-    if (TestMedia::runFfmpeg({"-i", clip, "-pix_fmt", "yuv420p", "-f", "rawvideo", "-y", "/dev/null"}) != 0)
-        return -1.0;
-    return timer.nsecsElapsed() / 1e9;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,10 +69,7 @@ int main(int argc, char** argv)
     VideoPlayer::initLibraries();
 
     std::printf("Preparing the 1920x1080 30 fps H.264 clip (%g s)...\n", kSeconds);
-    const QString clip = TestMedia::make("bench-1080p30.mp4", {
-        "-f", "lavfi", "-i", QString("testsrc2=size=1920x1080:rate=30:duration=%1").arg(kSeconds),
-        "-f", "lavfi", "-i", QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(kSeconds),
-        "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2"});
+    const QString clip = BenchPlay::clip1080p30(kSeconds);
     if (clip.isEmpty()) {
         std::fprintf(stderr, "could not make the clip\n");
         return 1;
@@ -142,9 +79,11 @@ int main(int argc, char** argv)
     // machine hits both alike; the best round of each counts.
     double bestEngine = 1e9, bestFfmpeg = 1e9;
     for (int round = 0; round < kRounds; ++round) {
-        int frames = 0;
-        const double engine = playOnce(clip, false, &frames);
-        const double reference = ffmpegOnce(clip);
+        const BenchPlay::Run run = BenchPlay::playOnce(clip, false);
+        const double engine = run.wall;
+        const int frames = run.frames;
+        const double reference =
+            BenchKit::ffmpegSeconds({"-i", clip, "-pix_fmt", "yuv420p", "-f", "rawvideo", "-y", "/dev/null"});
         if (engine < 0 || reference < 0 || frames != kFrames) {
             std::fprintf(stderr, "round %d failed: engine %.3f s (%d frames), ffmpeg %.3f s\n",
                          round + 1, engine, frames, reference);
@@ -160,13 +99,14 @@ int main(int argc, char** argv)
     std::printf("ffmpeg -> rawvideo:        %.1f fps\n", ffmpegFps);
     std::printf("ratio engine/ffmpeg:       %.2f (target >= 1.0)\n", engineFps / ffmpegFps);
 
-    int frames = 0;
-    const double cpuBefore = cpuSeconds();
-    const double wall = playOnce(clip, true, &frames);
-    const double cpu = cpuSeconds() - cpuBefore;
-    const double childBefore = childCpuSeconds();
+    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+    const BenchPlay::Run paced = BenchPlay::playOnce(clip, true);
+    const double wall = paced.wall;
+    const int frames = paced.frames;
+    const double cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
+    const double childBefore = cpuSeconds(RUSAGE_CHILDREN);
     const bool refOk = TestMedia::runFfmpeg({"-threads", "0", "-re", "-i", clip, "-f", "null", "-"}) == 0;
-    const double refCpu = childCpuSeconds() - childBefore;
+    const double refCpu = cpuSeconds(RUSAGE_CHILDREN) - childBefore;
     if (wall < 0 || !refOk) {
         std::fprintf(stderr, "real-time playback failed\n");
         return 1;
@@ -178,8 +118,8 @@ int main(int argc, char** argv)
 
     double bestOpen = 1e9, bestOpenRef = 1e9;
     for (int round = 0; round < kRounds; ++round) {
-        const double engine = firstPictureOnce(clip);
-        const double reference = ffmpegTimed({"-i", clip, "-frames:v", "1", "-f", "null", "-"});
+        const double engine = BenchPlay::firstPictureSeconds(clip);
+        const double reference = BenchKit::ffmpegSeconds({"-i", clip, "-frames:v", "1", "-f", "null", "-"});
         if (engine < 0 || reference < 0) {
             std::fprintf(stderr, "open round %d failed\n", round + 1);
             return 1;
@@ -199,8 +139,9 @@ int main(int argc, char** argv)
     }
     resetResidentPeak();
     const long baseKb = residentPeakKb();
-    int rawFrames = 0;
-    if (playOnce(raw, true, &rawFrames) < 0) {
+    const BenchPlay::Run rawRun = BenchPlay::playOnce(raw, true);
+    const int rawFrames = rawRun.frames;
+    if (rawRun.wall < 0) {
         std::fprintf(stderr, "raw playback failed\n");
         return 1;
     }

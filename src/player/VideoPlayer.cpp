@@ -188,33 +188,29 @@ void VideoPlayer::startSession()
 
 bool VideoPlayer::pause()
 {
-    mIsPause = true;
-    std::shared_ptr<PlaybackSession> session = currentSession();
-    if (session)
-        session->control().setPaused(true);
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        if (state != Playing || mSession != session)
-            return false;
-        state = Pause;
-    }
-    report(Pause, true, session->hasAudio());
-    return true;
+    return switchPause(true);
 }
 
 bool VideoPlayer::play()
 {
-    mIsPause = false;
+    return switchPause(false);
+}
+
+bool VideoPlayer::switchPause(bool paused)
+{
+    mIsPause = paused;
     std::shared_ptr<PlaybackSession> session = currentSession();
     if (session)
-        session->control().setPaused(false);
+        session->control().setPaused(paused);
+    const State from = paused ? Playing : Pause;
+    const State to = paused ? Pause : Playing;
     {
         std::lock_guard<std::mutex> guard(mLock);
-        if (state != Pause || mSession != session)
+        if (state != from || mSession != session)
             return false;
-        state = Playing;
+        state = to;
     }
-    report(Playing, true, session->hasAudio());
+    report(to, true, session->hasAudio());
     return true;
 }
 

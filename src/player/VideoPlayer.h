@@ -85,6 +85,9 @@ private:
     friend class Reporter;
     void startSession();
     std::shared_ptr<PlaybackSession> currentSession() const;
+    // Pause or play: the session follows at once; the state and its report
+    // change only from the opposite state of the session still current.
+    bool switchPause(bool paused);
     void report(State s, bool hasVideo, bool hasAudio);
 
     std::unique_ptr<Reporter> mReporter;          // set in the constructor, then only used

@@ -1,0 +1,34 @@
+#include "BenchKit.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "TestMedia.h"
+
+double BenchKit::median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    if (n == 0)
+        return 0;
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+double BenchKit::ffmpegSeconds(const QStringList& args)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (TestMedia::runFfmpeg(args) != 0)
+        return -1.0;
+    return timer.nsecsElapsed() / 1e9;
+}
+
+void BenchKit::quietLog()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (type != QtDebugMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
+}
