@@ -2,7 +2,10 @@
 // areas limited in time, the live result off and on, the slider's bands and
 // the processing bar with the time left. Not part of the suite:
 //   PLUMORA_SHOTS_DIR=/tmp/shots xvfb-run -a -s "-screen 0 1600x1000x24" ./build/tests/beyond_shots
+#include <QDir>
+#include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "AppLook.h"
@@ -83,12 +86,27 @@ private slots:
         ScreenShot::save("beyond-preview-on-second-logo-band", kSettleMs);
 
         QTest::mouseClick(page->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
-        QTest::qWait(8000);
+        // The picture wants the first estimate of the time left; on a fast
+        // machine the run may end first, and its result dialog must not
+        // hold the program.
+        auto* timeLeft = page->findChild<QLabel*>("timeLeftLabel");
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer.start(500);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isProcessing() || !timeLeft->text().isEmpty(), 60000);
+        if (!page->isProcessing())
+            QSKIP("the run ended before the first estimate of the time left");
         ScreenShot::save("beyond-processing-time-left", kSettleMs);
         // The whole run outlasts QtTest's time limit on a busy machine; the
         // cleaned result itself is checked by the job tests.
         QTest::mouseClick(page->findChild<QPushButton*>("cancelBtn"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!page->isProcessing(), 10000);
+        // The job ends after the page has let it go; its lock in the folder
+        // goes last, and the folder must outlive it.
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(dir.path()).entryList({"temp*"}, QDir::Files).isEmpty(), 10000);
     }
 };
 PLUMORA_TEST_MAIN_WITH_HOME(BeyondShots, QApplication)
