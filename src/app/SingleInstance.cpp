@@ -145,3 +145,10 @@ bool SingleInstance::isListening() const
 {
     return m_server && m_server->isListening();
 }
+
+void SingleInstance::close()
+{
+    // QLocalServer::close removes the socket file it made.
+    if (m_server)
+        m_server->close();
+}

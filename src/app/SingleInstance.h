@@ -32,6 +32,9 @@ public:
     // In the running instance: takes the oldest request of a later start.
     bool takeRequest(StartRequest* request = nullptr);
     bool isListening() const;
+    // Stops listening and removes the socket file, so the next start finds
+    // no leftover. For the end of the process, which skips destructors.
+    void close();
     QString name() const { return m_name; }
 
 private:

@@ -1,3 +1,4 @@
+#include "AppExit.h"
 #include "CommandLine.h"
 #include "base/AppInfo.h"
 #include "DesktopUtils.h"
@@ -69,6 +70,9 @@ int main(int argc, char** argv)
         delete app;
         return -1;
     }
+    // Every normal end (close button, SIGTERM, SIGINT, the update's exit)
+    // goes through exitApplication, which never returns to this function.
+    addExitStep([] { singleInstance()->close(); });
 
     installStyleSheet(*app);
     installFonts();
@@ -91,6 +95,7 @@ int main(int argc, char** argv)
     QObject::connect(UnixSignals::install(app), &UnixSignals::terminateRequested, window, &MainWindow::quitNow);
     const int code = app->exec();
     FetchkitStartup::stop();
+    singleInstance()->close();
 
     delete window;
     delete app;

@@ -1,5 +1,5 @@
 // Single instance per user: the real application binary started twice, by
-// one user and by two, the hand-over of a later start's request, peers that
+// one user and by two, its socket file gone after a normal end, the hand-over of a later start's request, peers that
 // send something else, and the immediate exit. Every start gets a private
 // runtime folder, so a Plumora running elsewhere on the machine cannot
 // interfere.
@@ -58,6 +58,18 @@ bool listening(const QString& socketPath)
     probe.abort();
     return ok;
 }
+
+// Whether the process has a handler installed for sig (SigCgt in its status).
+bool catches(qint64 pid, int sig)
+{
+    QFile f(QString("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (sig - 1)) & 1;
+    return false;
+}
 }  // namespace
 
 class TestSingleInstance : public QObject
@@ -65,6 +77,8 @@ class TestSingleInstance : public QObject
     Q_OBJECT
 private slots:
     void secondStartIsRefusedUntilFirstIsKilled();
+    void normalExitRemovesSocketFile_data();
+    void normalExitRemovesSocketFile();
     void twoUsersEachRunTheirOwn();
     void requestReachesRunningInstance_data();
     void requestReachesRunningInstance();
@@ -152,6 +166,35 @@ void TestSingleInstance::secondStartIsRefusedUntilFirstIsKilled()
     QCOMPARE(fourth.exitCode(), 255);
     QCOMPARE(third.state(), QProcess::Running);
     stop(third);
+}
+
+void TestSingleInstance::normalExitRemovesSocketFile_data()
+{
+    QTest::addColumn<int>("sig");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// Both signals end the application through its own quit path, as the close
+// button does; none of them may leave the socket file behind.
+void TestSingleInstance::normalExitRemovesSocketFile()
+{
+    QFETCH(int, sig);
+    const QString runtime = m_tmp.path() + "/exit-" + QTest::currentDataTag();
+    QVERIFY(makeRuntimeDir(runtime, ::getuid()));
+    QProcess app;
+    startApp(app, runtime);
+    QVERIFY(waitUntilListening(app, runtime));
+    QTRY_VERIFY_WITH_TIMEOUT(catches(app.processId(), sig) || app.state() != QProcess::Running, 30000);
+    QCOMPARE(app.state(), QProcess::Running);
+    QVERIFY(QFile::exists(runtime + "/plumora.socket"));
+
+    ::kill(pid_t(app.processId()), sig);
+    QVERIFY(app.waitForFinished(10000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    QVERIFY(!QFile::exists(runtime + "/plumora.socket"));
+    QVERIFY(!QFile::exists(runtime + "/plumora.socket.lock"));
 }
 
 void TestSingleInstance::twoUsersEachRunTheirOwn()
