@@ -1,11 +1,18 @@
 #include "AddImagePage.h"
 #include "ui_AddImagePage.h"
 
+#include "SliderNumberLink.h"
+
 #include <QEvent>
 
 AddImagePage::AddImagePage(QWidget* parent) : QWidget(parent), ui(new Ui::AddImagePage)
 {
     ui->setupUi(this);
+    m_size = new SliderNumberLink(ui->sizeSlider, ui->sizeEdit, this);
+    m_opacity = new SliderNumberLink(ui->opacitySlider, ui->opacityEdit, this);
+    connect(m_size, &SliderNumberLink::sChanged, this, &AddImagePage::sScaled);
+    connect(m_opacity, &SliderNumberLink::sChanged, this,
+            [this](int opacity) { emit sOpacity(100 - opacity); });
 }
 
 AddImagePage::~AddImagePage()
@@ -15,25 +22,8 @@ AddImagePage::~AddImagePage()
 
 void AddImagePage::setValue(int nScaled, int nOpacity)
 {
-    ui->opacityEdit->setText(QString::number(nOpacity));
-    ui->opacitySlider->setValue(nOpacity);
-    // Some styles keep the old groove fill until the sheet is set again.
-    ui->opacitySlider->setStyleSheet(ui->opacitySlider->styleSheet());
-    ui->sizeEdit->setText(QString::number(nScaled));
-    ui->sizeSlider->setValue(nScaled);
-    ui->sizeSlider->setStyleSheet(ui->sizeSlider->styleSheet());
-}
-
-void AddImagePage::on_sizeSlider_sliderMoved(int position)
-{
-    ui->sizeEdit->setText(QString::number(position));
-    emit sScaled(position);
-}
-
-void AddImagePage::on_opacitySlider_sliderMoved(int position)
-{
-    ui->opacityEdit->setText(QString::number(position));
-    emit sOpacity(position);
+    m_opacity->show(100 - nOpacity, QString::number(100 - nOpacity));
+    m_size->show(nScaled, QString::number(nScaled));
 }
 
 void AddImagePage::changeEvent(QEvent* event)

@@ -4,7 +4,10 @@
 namespace Ui { class AddImagePage; }
 
 // Property panel of an image watermark: scale in percent of the picture's own
-// size, and opacity. Only dragging a slider sends a value.
+// size, and opacity (100 fully visible; the values in and out are the box's
+// transparency). Every change of a slider or its number box sends a value.
+class SliderNumberLink;
+
 class AddImagePage : public QWidget
 {
     Q_OBJECT
@@ -20,13 +23,11 @@ signals:
     void sOpacity(int nOpacity);
     void sScaled(int nScaled);
 
-private slots:
-    void on_sizeSlider_sliderMoved(int position);
-    void on_opacitySlider_sliderMoved(int position);
-
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     Ui::AddImagePage* ui;
+    SliderNumberLink* m_size;
+    SliderNumberLink* m_opacity;
 };

@@ -1,6 +1,8 @@
 #include "AddTextPage.h"
 #include "ui_AddTextPage.h"
 
+#include "SliderNumberLink.h"
+
 #include <QColorDialog>
 #include <QEvent>
 #include <QSignalBlocker>
@@ -20,6 +22,9 @@ AddTextPage::AddTextPage(QWidget* parent)
         for (int size : fontSizes())
             ui->fontSizeCombo->addItem(QString::number(size));
     }
+    m_opacity = new SliderNumberLink(ui->opacitySlider, ui->opacityEdit, this);
+    connect(m_opacity, &SliderNumberLink::sChanged, this,
+            [this](int opacity) { emit sOpacity(100 - opacity); });
     m_colorChooser = [](QWidget* parent, const QColor& initial) {
         return QColorDialog::getColor(initial, parent, tr("Select color"));
     };
@@ -59,10 +64,7 @@ void AddTextPage::setValue(QString text, QFont font, QColor color, int nFontSize
     this->color = color;
     showColor(color);
     ui->fontSizeCombo->setCurrentIndex(fontSizeIndex(nFontSize));
-    ui->opacityEdit->setText(QString::number(nOpacity));
-    ui->opacitySlider->setValue(nOpacity);
-    // Some styles keep the old groove fill until the sheet is set again.
-    ui->opacitySlider->setStyleSheet(ui->opacitySlider->styleSheet());
+    m_opacity->show(100 - nOpacity, QString::number(100 - nOpacity));
 }
 
 void AddTextPage::showColor(const QColor& c)
@@ -97,14 +99,9 @@ void AddTextPage::on_colorBtn_clicked()
     const QColor chosen = m_colorChooser(this, color);
     if (!chosen.isValid())
         return;
+    color = chosen;
     emit sFontColor(chosen);
     showColor(chosen);
-}
-
-void AddTextPage::on_opacitySlider_sliderMoved(int position)
-{
-    ui->opacityEdit->setText(QString::number(position));
-    emit sOpacity(position);
 }
 
 void AddTextPage::changeEvent(QEvent* event)

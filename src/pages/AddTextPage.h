@@ -10,7 +10,10 @@ namespace Ui { class AddTextPage; }
 // Property panel of a text watermark: text, font, size, colour, opacity.
 // Every change the user makes goes out at once as a signal; filling the
 // panel from a box (setValue) sends the text, and the font and size when
-// they change.
+// they change. The opacity control shows opacity (100 fully visible); the
+// values in and out are the box's transparency.
+class SliderNumberLink;
+
 class AddTextPage : public QWidget
 {
     Q_OBJECT
@@ -45,7 +48,6 @@ private slots:
     void on_fontCombo_currentFontChanged(QFont f);
     void on_fontSizeCombo_currentIndexChanged(QString arg1);
     void on_colorBtn_clicked();
-    void on_opacitySlider_sliderMoved(int position);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -54,7 +56,9 @@ private:
     void showColor(const QColor& c);
 
     Ui::AddTextPage* ui;
-    // The colour of the box last shown; the colour dialog starts from it.
+    // The box's colour, as last shown or chosen; the colour dialog starts
+    // from it.
     QColor color;
     ColorChooser m_colorChooser;
+    SliderNumberLink* m_opacity;
 };

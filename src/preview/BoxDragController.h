@@ -45,14 +45,29 @@ public:
     bool press(const QRect& widget, QPoint layerPoint, QPoint globalPos);
     // True when a release on the delete handle ends a press that began there.
     bool releaseDeletes(const QRect& widget, QPoint layerPoint) const;
-    // The widget geometry after the pointer moved to globalPos; localPos is
-    // the pointer in the widget's own pixels. Moves stay on the layer; sizes
-    // never exceed it.
-    QRect dragTo(const QRect& widget, QPoint globalPos, QPoint localPos, QSize layer) const;
+    // The widget geometry after the pointer moved to globalPos. The edges
+    // the handle drags move by the pointer's way since the press, so the
+    // point grabbed stays under the pointer. Moves stay on the layer; sizes
+    // never exceed it. With a picture size, a corner keeps the frame in the
+    // picture's shape: the corner follows the pointer along the axis it
+    // moved further on, the other side follows the shape.
+    QRect dragTo(const QRect& widget, QPoint globalPos, QSize layer, QSize picture = QSize()) const;
+    // A corner of a box with a picture is being dragged.
+    bool keepsShape() const
+    {
+        return m_mode == Mode::TopLeft || m_mode == Mode::BottomRight || m_mode == Mode::BottomLeft;
+    }
+    bool isResize() const
+    {
+        return m_mode != Mode::None && m_mode != Mode::Move && m_mode != Mode::DeleteHandle;
+    }
     void reset() { m_mode = Mode::None; }
 
 private:
+    QRect keepShape(QSize picture, QSize layer, QPoint delta) const;
+
     Mode m_mode = Mode::None;
     bool m_pressedOnDelete = false;
-    QPoint m_anchor;  // global press position minus the widget's position then
+    QPoint m_pressGlobal;  // where the pointer was pressed, in screen pixels
+    QRect m_pressWidget;   // the widget's geometry at the press
 };

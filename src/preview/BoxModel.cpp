@@ -1,6 +1,7 @@
 #include "BoxModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 QSize BoxModel::defaultAreaSize(QSize video)
 {
@@ -46,6 +47,17 @@ void BoxModel::setImageScale(int percent, QSize video)
     }
     scaled = s;
     videoRect.setSize(QSize(std::max(1, w), std::max(1, h)));
+}
+
+void BoxModel::followWidth(bool keepShape)
+{
+    if (imageSize.width() < 1 || imageSize.height() < 1)
+        return;
+    const int w = videoRect.width();
+    if (keepShape)
+        videoRect.setHeight(
+            std::max(1, int(std::lround(double(w) * imageSize.height() / imageSize.width()))));
+    scaled = int(std::lround(w * 100.0 / imageSize.width()));
 }
 
 QRect BoxModel::delogoRect(QSize video) const

@@ -27,6 +27,10 @@ public:
     // its top-left corner.
     void setImageScale(int percent, QSize video);
 
+    // After the frame's width was dragged: the scale follows it, and with
+    // keepShape the height follows the picture's shape.
+    void followWidth(bool keepShape);
+
     // The frame for the removal filter: one pixel inside every edge of the
     // video, empty when the frame covers no picture.
     QRect delogoRect(QSize video) const;

@@ -157,6 +157,11 @@ void TContainer::select()
 {
     m_selected = true;
     repaintLayer();
+    publish();
+}
+
+void TContainer::publish()
+{
     Controls* controls = Controls::instance();
     if (m_model.kind == BoxModel::TextBox)
         controls->textValueChange(m_id, m_model.text, m_model.font, m_model.fontSize, m_model.color,
@@ -258,8 +263,14 @@ void TContainer::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QSize layer = parentWidget() ? parentWidget()->size() : QSize(INT_MAX, INT_MAX);
-    setGeometry(m_drag.dragTo(geometry(), event->globalPos(), event->pos(), layer));
+    const bool image = m_model.kind == BoxModel::ImageBox;
+    const QSize shape = image ? m_model.imageSize : QSize();
+    setGeometry(m_drag.dragTo(geometry(), event->globalPos(), layer, shape));
     updateModelFromWidget();
+    if (image && m_drag.isResize()) {
+        m_model.followWidth(m_drag.keepsShape());
+        publish();
+    }
     repaintLayer();
     emit newGeometry(geometry());
 }

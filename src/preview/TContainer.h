@@ -105,6 +105,8 @@ private:
     void updateModelFromWidget();
     void placeCentred(QSize videoBoxSize);
     void setDragCursor(BoxDragController::Mode mode, bool pressed);
+    // Sends the box's values to the property panel.
+    void publish();
     void repaintLayer();
     void deleteMe();
 

@@ -1,6 +1,7 @@
 // The column beside the addition preview: filling the text and image panels
-// from a box, the changes they send through Controls, the colour dialog and
-// the image file dialog (answered without a modal dialog).
+// from a box, the changes they send through Controls, the sliders and their
+// number boxes, the colour dialog and the image file dialog.
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,8 +32,11 @@ private slots:
     void colorDialog();
     void imageScaleShown_data();
     void imageScaleShown();
-    void slidersSendOnlyWhenDragged_data();
-    void slidersSendOnlyWhenDragged();
+    void opacityShownAsVisibility_data();
+    void opacityShownAsVisibility();
+    void slidersAndNumbersInStep_data();
+    void slidersAndNumbersInStep();
+    void colorDialogOpensOnBoxColor();
     void imageDialog_data();
     void imageDialog();
     void markingFollowsPanel();
@@ -149,6 +153,47 @@ void TestAddPanels::colorDialog()
     }
 }
 
+// The dialog itself: it opens on the box's colour, also on the colour just
+// chosen for it.
+void TestAddPanels::colorDialogOpensOnBoxColor()
+{
+    showText(3, 36, QColor(0, 128, 0));
+    auto* button = child<QPushButton>("colorBtn");
+    QSignalSpy sent(Controls::instance(), &Controls::sFontColor);
+    // Answers the modal dialog once it shows: notes its colour, then picks
+    // answer (an invalid colour cancels).
+    auto openAndAnswer = [&](const QColor& answer) {
+        QColor opened;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&]() {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            opened = dialog->currentColor();
+            if (answer.isValid()) {
+                dialog->setCurrentColor(answer);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        poll.start();
+        QTest::mouseClick(button, Qt::LeftButton);
+        return opened;
+    };
+
+    QCOMPARE(openAndAnswer(QColor(255, 0, 0)), QColor(0, 128, 0));
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.last().at(1).value<QColor>(), QColor(255, 0, 0));
+    QCOMPARE(openAndAnswer(QColor()), QColor(255, 0, 0));
+    QCOMPARE(sent.count(), 1);
+    // Selecting a box shows its colour, and the dialog starts from it.
+    showText(4, 36, QColor(0, 0, 200));
+    QCOMPARE(openAndAnswer(QColor()), QColor(0, 0, 200));
+}
+
 void TestAddPanels::imageScaleShown_data()
 {
     QTest::addColumn<int>("scale");
@@ -171,13 +216,52 @@ void TestAddPanels::imageScaleShown()
     QCOMPARE(child<QLineEdit>("sizeEdit")->text(), QString::number(scale));
     QCOMPARE(child<QSlider>("sizeSlider")->value(), slider);
     auto* imagePage = child<QWidget>("imagePage");
-    QCOMPARE(imagePage->findChild<QLineEdit*>("opacityEdit")->text(), QString("20"));
-    QCOMPARE(imagePage->findChild<QSlider*>("opacitySlider")->value(), 20);
+    QCOMPARE(imagePage->findChild<QLineEdit*>("opacityEdit")->text(), QString("80"));
+    QCOMPARE(imagePage->findChild<QSlider*>("opacitySlider")->value(), 80);
     QCOMPARE(scaled.count(), 0);
     QCOMPARE(opacity.count(), 0);
 }
 
-void TestAddPanels::slidersSendOnlyWhenDragged_data()
+void TestAddPanels::opacityShownAsVisibility_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<int>("transparency");  // the box's value
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("text 31 % transparent") << true << 31 << 69;
+    QTest::newRow("text opaque") << true << 0 << 100;
+    QTest::newRow("image 31 % transparent") << false << 31 << 69;
+    QTest::newRow("image invisible") << false << 100 << 0;
+}
+
+// "Opacity:" shows how visible the box is; the box keeps its transparency.
+void TestAddPanels::opacityShownAsVisibility()
+{
+    QFETCH(bool, text);
+    QFETCH(int, transparency);
+    QFETCH(int, shown);
+
+    if (text)
+        column->showTextValue(6, "Hi", QFont("DejaVu Sans"), 36, Qt::white, transparency);
+    else
+        column->showImageValue(6, 50, transparency);
+    QWidget* page = child<QWidget>(text ? "textPage" : "imagePage");
+    auto* slider = page->findChild<QSlider*>("opacitySlider");
+    auto* edit = page->findChild<QLineEdit*>("opacityEdit");
+    QCOMPARE(slider->value(), shown);
+    QCOMPARE(edit->text(), QString::number(shown));
+
+    // Setting the control to 31 makes the box 69 % transparent.
+    QSignalSpy sent(Controls::instance(), &Controls::sOpacity);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "31");
+    QCOMPARE(slider->value(), 31);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.last(), (QVariantList{6, 69}));
+}
+
+void TestAddPanels::slidersAndNumbersInStep_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("slider");
@@ -189,7 +273,9 @@ void TestAddPanels::slidersSendOnlyWhenDragged_data()
     QTest::newRow("image size") << "imagePage" << "sizeSlider" << "sizeEdit" << true;
 }
 
-void TestAddPanels::slidersSendOnlyWhenDragged()
+// Every way of moving a slider shows in its number box and reaches the box;
+// a number typed in the box moves the slider.
+void TestAddPanels::slidersAndNumbersInStep()
 {
     QFETCH(QString, panel);
     QFETCH(QString, slider);
@@ -199,40 +285,81 @@ void TestAddPanels::slidersSendOnlyWhenDragged()
     if (panel == "textPage")
         showText(9);
     else
-        column->showImageValue(9, 10, 0);
+        column->showImageValue(9, 100, 40);
     QWidget* page = child<QWidget>(qPrintable(panel));
     auto* s = page->findChild<QSlider*>(slider);
     auto* e = page->findChild<QLineEdit*>(edit);
-    s->setValue(s->minimum());
-    const QString shownBefore = e->text();
     QSignalSpy sent(Controls::instance(), isScale ? SIGNAL(sScaled(int, int)) : SIGNAL(sOpacity(int, int)));
+    // What the box receives for a slider position.
+    auto boxValue = [isScale](int position) { return isScale ? position : 100 - position; };
+    auto inStep = [&](const char* how, int before) {
+        const QString where =
+            QString("%1: slider %2, box shows %3").arg(how).arg(s->value()).arg(e->text());
+        QVERIFY2(s->value() != before, qPrintable(where));
+        QVERIFY2(e->text() == QString::number(s->value()), qPrintable(where));
+        QVERIFY2(!sent.isEmpty() && sent.last() == (QVariantList{9, boxValue(s->value())}),
+                 qPrintable(where));
+    };
 
-    // Keys and a click on the groove move the slider but send nothing.
     s->setFocus();
+    int before = s->value();
     QTest::keyClick(s, Qt::Key_Right);
-    QTest::keyClick(s, Qt::Key_PageUp);
+    inStep("right key", before);
+    before = s->value();
+    QTest::keyClick(s, Qt::Key_PageDown);
+    inStep("page down", before);
+    before = s->value();
+    const QPoint middle = s->rect().center();
+    QWheelEvent wheel(middle, s->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(s, &wheel);
+    inStep("wheel", before);
+    before = s->value();
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 4, s->height() / 2));
-    QVERIFY(s->value() > s->minimum());
-    QCOMPARE(sent.count(), 0);
-    QCOMPARE(e->text(), shownBefore);
+    inStep("click on the groove", before);
 
     // Dragging the handle sends every position it passes.
-    s->setValue(s->minimum());
+    {
+        const QSignalBlocker quiet(s);
+        s->setValue(s->minimum());
+    }
+    before = s->value();
     const int y = s->height() / 2;
     auto send = [&](QEvent::Type type, int x, Qt::MouseButtons held) {
         QMouseEvent ev(type, QPointF(x, y), s->mapToGlobal(QPoint(x, y)), Qt::LeftButton, held,
                        Qt::NoModifier);
         QApplication::sendEvent(s, &ev);
     };
+    const int sentBefore = sent.count();
     send(QEvent::MouseButtonPress, 5, Qt::LeftButton);
     send(QEvent::MouseMove, s->width() / 4, Qt::LeftButton);
     send(QEvent::MouseMove, s->width() / 2, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, s->width() / 2, Qt::NoButton);
+    inStep("drag", before);
+    QVERIFY(sent.count() >= sentBefore + 2);
 
-    QVERIFY(s->value() > s->minimum());
-    QVERIFY(sent.count() >= 2);
-    QCOMPARE(sent.last(), (QVariantList{9, s->value()}));
-    QCOMPARE(e->text(), QString::number(s->value()));
+    // Typing: each number in range moves the slider at once; one on its way
+    // there ("4" before "40" on the size) waits.
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, "40");
+    QCOMPARE(s->value(), 40);
+    QCOMPARE(e->text(), QString("40"));
+    QCOMPARE(sent.last(), (QVariantList{9, boxValue(40)}));
+    // A number past the end ends at the end when the edit is done.
+    e->selectAll();
+    QTest::keyClicks(e, "9999");
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(s->value(), s->maximum());
+    QCOMPARE(e->text(), QString::number(s->maximum()));
+    QCOMPARE(sent.last(), (QVariantList{9, boxValue(s->maximum())}));
+    // Letters are not taken; an emptied box shows the value again.
+    QTest::keyClicks(e, "x");
+    QCOMPARE(e->text(), QString::number(s->maximum()));
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(e->text(), QString::number(s->maximum()));
 }
 
 void TestAddPanels::imageDialog_data()

@@ -4,6 +4,8 @@
 // real ffmpeg program.
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -94,6 +96,7 @@ private slots:
     void outputMatchesPreview();
     void tenBoxesAtMost();
     void deletingSelectedBoxHidesPanel();
+    void imagePanelFollowsBox();
     void cancelShowsStartAgain();
     void failedRunShowsReason();
 
@@ -178,7 +181,8 @@ void TestAddWorkflow::dragBy(QWidget* box, QPoint delta)
     const QPoint origin = box->mapToGlobal(QPoint(0, 0));
     auto send = [box, origin](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
         const QPoint global = origin + at;
-        QMouseEvent e(type, box->mapFromGlobal(global), global, Qt::LeftButton, buttons, Qt::NoModifier);
+        QMouseEvent e(type, box->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                      Qt::NoModifier);
         QApplication::sendEvent(box, &e);
     };
     send(QEvent::MouseButtonPress, from, Qt::LeftButton);
@@ -273,6 +277,45 @@ void TestAddWorkflow::deletingSelectedBoxHidesPanel()
     QTRY_COMPARE(page->findChild<ContainerWd*>()->widgetCount(), 0);
     QCOMPARE(panels()->currentIndex(), 2);
     QVERIFY(child<QPushButton>("noneBtn")->isVisible());
+}
+
+// The image panel and the box stay in step both ways: a corner dragged on the
+// preview shows its scale in the panel, and the opacity control's keys reach
+// the box.
+void TestAddWorkflow::imagePanelFollowsBox()
+{
+    open(m_clip);
+    QTest::mouseClick(child<QPushButton>("addImageBtn"), Qt::LeftButton);
+    TContainer* box = selectedBox();
+    QVERIFY(box);
+    auto* imagePage = child<QWidget>("imagePage");
+    auto* sizeEdit = imagePage->findChild<QLineEdit*>("sizeEdit");
+    const int before = box->getScaled();
+    QCOMPARE(sizeEdit->text(), QString::number(before));
+
+    // The bottom-right handle sits on the frame's corner.
+    const QPoint handle = box->mapToGlobal(box->rect().bottomRight() - QPoint(5, 5));
+    auto send = [box](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, box->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QApplication::sendEvent(box, &e);
+    };
+    send(QEvent::MouseButtonPress, handle, Qt::LeftButton);
+    send(QEvent::MouseMove, handle + QPoint(20, 0), Qt::LeftButton);
+    send(QEvent::MouseMove, handle + QPoint(40, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, handle + QPoint(40, 0), Qt::NoButton);
+    QVERIFY(box->getScaled() > before);
+    QCOMPARE(sizeEdit->text(), QString::number(box->getScaled()));
+    QCOMPARE(imagePage->findChild<QSlider*>("sizeSlider")->value(), box->getScaled());
+
+    auto* opacity = imagePage->findChild<QSlider*>("opacitySlider");
+    QCOMPARE(opacity->value(), 100);
+    opacity->setFocus();
+    QTest::keyClick(opacity, Qt::Key_PageDown);
+    QCOMPARE(imagePage->findChild<QLineEdit*>("opacityEdit")->text(),
+             QString::number(opacity->value()));
+    QCOMPARE(box->getOpacity(), 100 - opacity->value());
+    QVERIFY(box->getOpacity() > 0);
 }
 
 void TestAddWorkflow::cancelShowsStartAgain()

@@ -63,6 +63,8 @@ private slots:
 
     void resizeHandles_data();
     void resizeHandles();
+    void imageCornerKeepsShape_data();
+    void imageCornerKeepsShape();
     void moveStaysOnLayer();
     void deleteHandleSelectsThenDeletes();
     void keys_data();
@@ -327,15 +329,16 @@ void TestTContainer::resizeHandles_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QRect>("geometry");
 
-    // The box starts at (194, 194) with size 112 x 62.
+    // The box starts at (194, 194) with size 112 x 62. Every dragged edge
+    // moves by the pointer's way, wherever in its zone the press was.
     QTest::newRow("top-left") << QPoint(4, 4) << QPoint(-10, -8) << 2 << QRect(184, 186, 122, 70);
     QTest::newRow("top") << QPoint(50, 4) << QPoint(0, -8) << 3 << QRect(194, 186, 112, 70);
-    QTest::newRow("right") << QPoint(108, 30) << QPoint(10, 0) << 5 << QRect(194, 194, 118, 62);
+    QTest::newRow("right") << QPoint(108, 30) << QPoint(10, 0) << 5 << QRect(194, 194, 122, 62);
     QTest::newRow("bottom-right") << QPoint(108, 58) << QPoint(10, 8) << 6
-                                  << QRect(194, 194, 118, 66);
-    QTest::newRow("bottom") << QPoint(50, 58) << QPoint(0, 8) << 7 << QRect(194, 194, 112, 66);
+                                  << QRect(194, 194, 122, 70);
+    QTest::newRow("bottom") << QPoint(50, 58) << QPoint(0, 8) << 7 << QRect(194, 194, 112, 70);
     QTest::newRow("bottom-left") << QPoint(4, 58) << QPoint(-10, 8) << 8
-                                 << QRect(184, 194, 122, 66);
+                                 << QRect(184, 194, 122, 70);
     QTest::newRow("left") << QPoint(4, 30) << QPoint(-10, 0) << 9 << QRect(184, 194, 122, 62);
     QTest::newRow("shrink stops at 24") << QPoint(108, 58) << QPoint(-200, -200) << 6
                                         << QRect(194, 194, 24, 24);
@@ -365,6 +368,79 @@ void TestTContainer::resizeHandles()
     QVERIFY(geo.count() >= 2);
     // The video box follows the widget.
     QCOMPARE(QRect(box->getVideoPos(), box->getVideoBoxSize()), frameAtScale2(box));
+}
+
+void TestTContainer::imageCornerKeepsShape_data()
+{
+    QTest::addColumn<int>("corner");  // the drag mode of the handle
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<bool>("bothAxes");  // the drag runs along the picture's diagonal
+
+    const int tl = 2, br = 6, bl = 8;
+    QTest::newRow("bottom-right sideways") << br << QPoint(40, 0) << false;
+    QTest::newRow("bottom-right down") << br << QPoint(3, 30) << false;
+    QTest::newRow("bottom-right along the diagonal") << br << QPoint(60, 20) << true;
+    QTest::newRow("bottom-right shrinks") << br << QPoint(-45, -12) << false;
+    QTest::newRow("top-left sideways") << tl << QPoint(-40, 0) << false;
+    QTest::newRow("top-left along the diagonal") << tl << QPoint(-30, -10) << true;
+    QTest::newRow("bottom-left along the diagonal") << bl << QPoint(-30, 10) << true;
+}
+
+// Screen pixels throughout: the handle the press grabbed stays under the
+// pointer, and the frame keeps the picture's 3:1 shape.
+void TestTContainer::imageCornerKeepsShape()
+{
+    QFETCH(int, corner);
+    QFETCH(QPoint, delta);
+    QFETCH(bool, bothAxes);
+    const QSize video(1280, 720), display(640, 360), picture(300, 100);
+    layer->resize(display);
+    auto* box = new TContainer(layer, 5, makeImage(dir, "wide.png", picture), video, display);
+    box->show();
+    box->setFocus();
+    QTRY_VERIFY(box->isSelected());
+
+    // The handles are drawn centred on the frame's corners.
+    auto handle = [&]() {
+        const QRect f = box->rect().adjusted(6, 6, -6, -6);
+        const QPoint local = corner == 2   ? f.topLeft()
+                             : corner == 6 ? f.bottomRight() + QPoint(1, 1)
+                                           : QPoint(f.x(), f.bottom() + 1);
+        return box->mapToGlobal(local);
+    };
+    const QPoint start = handle();
+    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, box->mapFromGlobal(start));
+    QCOMPARE(box->getDragMode(), corner);
+    QSignalSpy shown(Controls::instance(), &Controls::sWidgetValue);
+
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint pointer = start + delta * step / 4;
+        // Mostly sideways drags are led by x, mostly vertical ones by y.
+        const QPoint way = pointer - start;
+        const bool xLeads =
+            std::abs(way.x()) * picture.height() >= std::abs(way.y()) * picture.width();
+        dragTo(box, pointer);
+        const QPoint at = handle();
+        if (xLeads || bothAxes)
+            QVERIFY2(std::abs(at.x() - pointer.x()) <= 1,
+                     qPrintable(QString("x %1 vs %2").arg(at.x()).arg(pointer.x())));
+        if (!xLeads || bothAxes)
+            QVERIFY2(std::abs(at.y() - pointer.y()) <= 1,
+                     qPrintable(QString("y %1 vs %2").arg(at.y()).arg(pointer.y())));
+        const QSize frame = box->size() - QSize(12, 12);
+        QVERIFY2(std::abs(frame.width() - frame.height() * 3) <= 3,
+                 qPrintable(QString("%1 x %2").arg(frame.width()).arg(frame.height())));
+    }
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, box->mapFromGlobal(start + delta));
+
+    // The video box keeps the shape exactly, and its scale follows the
+    // width and reaches the panel.
+    const QSize vbs = box->getVideoBoxSize();
+    QVERIFY(std::abs(vbs.width() - 3 * vbs.height()) <= 3);
+    QCOMPARE(box->getScaled(), qRound(vbs.width() * 100.0 / picture.width()));
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.last().at(0).toInt(), 5);
+    QCOMPARE(shown.last().at(2).toDouble(), double(box->getScaled()));
 }
 
 void TestTContainer::moveStaysOnLayer()
