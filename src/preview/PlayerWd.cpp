@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 PlayerWd::PlayerWd(QWidget* parent)
     : QFrame(parent)
@@ -36,7 +37,7 @@ PlayerWd::PlayerWd(QWidget* parent)
     connect(m_container, &ContainerWd::sWidgetCount, this, &PlayerWd::sWidgetCount);
     connect(m_container, &ContainerWd::sOpenFile, this, &PlayerWd::onContainerOpenFile);
     connect(m_container, &ContainerWd::sAreasChanged, this, &PlayerWd::onAreasChanged);
-    m_container->setPositionSource([this] { return m_player->currentPositionSeconds(); });
+    m_container->setPositionSource([this] { return shownTime(); });
     // The layout moves the view without resizing the panel (a bar changing
     // height, the first layout pass); follow the view itself as well.
     ui->videoPlayerWd->installEventFilter(this);
@@ -91,6 +92,7 @@ bool PlayerWd::eventFilter(QObject* watched, QEvent* event)
 void PlayerWd::openFile(const QString& path)
 {
     m_container->clearWidgets();
+    m_shown.reset();
     m_currentFile = path;
     GAnalytics::instance()->sendEvent(QStringLiteral("General"), QStringLiteral("G_import_files"));
     m_player->stop(false);
@@ -101,6 +103,13 @@ void PlayerWd::openFile(const QString& path)
 int PlayerWd::videoStreamIndex() const
 {
     return m_player->videoStreamIndex();
+}
+
+double PlayerWd::shownTime() const
+{
+    if (m_shown && !std::isnan(m_shown->pts))
+        return std::max(0.0, m_shown->pts);
+    return m_player->currentPositionSeconds();
 }
 
 void PlayerWd::pause()
@@ -265,6 +274,7 @@ void PlayerWd::onOpenVideoFileFailed(const int& code)
 void PlayerWd::dropFile()
 {
     m_mailbox.take();
+    m_shown.reset();
     m_container->clearWidgets();
     m_container->setVideoSize(0, 0);
     ui->videoPlayerWd->showFrame(nullptr);
@@ -334,5 +344,6 @@ void PlayerWd::showNewestFrame()
         return;
     // Size first, so a box drawn on this picture maps with its size.
     m_container->setVideoSize(frame->width, frame->height);
+    m_shown = frame;
     ui->videoPlayerWd->showFrame(std::move(frame));
 }
