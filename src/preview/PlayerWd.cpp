@@ -13,7 +13,10 @@
 #include "uikit/AutoCloseFloatTip.h"
 #include "player/VideoPlayer.h"
 
+#include <QMouseEvent>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,7 @@ PlayerWd::PlayerWd(QWidget* parent)
     connect(m_container, &ContainerWd::sOpenFile, this, &PlayerWd::onContainerOpenFile);
     connect(m_container, &ContainerWd::sAreasChanged, this, &PlayerWd::onAreasChanged);
     m_container->setPositionSource([this] { return shownTime(); });
+    ui->playSlider->installEventFilter(this);
     // The layout moves the view without resizing the panel (a bar changing
     // height, the first layout pass); follow the view itself as well.
     ui->videoPlayerWd->installEventFilter(this);
@@ -86,7 +90,41 @@ bool PlayerWd::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->videoPlayerWd
         && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         placeContainer();
+    if (watched == ui->playSlider && event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton)
+            jumpToPress(press->pos());
+    }
     return QFrame::eventFilter(watched, event);
+}
+
+void PlayerWd::jumpToPress(const QPoint& pos)
+{
+    QSlider* slider = ui->playSlider;
+    if (m_player->mIsQuit || slider->maximum() <= slider->minimum())
+        return;
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.orientation = slider->orientation();
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = slider->sliderPosition();
+    opt.sliderValue = slider->value();
+    opt.subControls = QStyle::SC_All;
+    QStyle* style = slider->style();
+    const QRect handle = style->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
+    if (handle.contains(pos))
+        return;
+    const QRect groove = style->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, slider);
+    // The handle's centre travels from half a handle inside one end of the
+    // groove to half a handle inside the other.
+    const int span = groove.width() - handle.width();
+    if (span <= 0)
+        return;
+    const double fraction = std::clamp(double(pos.x() - groove.left() - handle.width() / 2) / span, 0.0, 1.0);
+    const double seconds = slider->minimum() + fraction * (slider->maximum() - slider->minimum());
+    slider->setValue(int(std::lround(seconds)));
+    seekTo(int64_t(seconds * 1e6));
 }
 
 void PlayerWd::openFile(const QString& path)

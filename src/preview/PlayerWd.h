@@ -102,6 +102,9 @@ private:
     void showTotalTime(int64_t uSec);
     void showState(int32_t state);
     void seekTo(int64_t uSec);
+    // A press on the slider's track away from the handle: the handle jumps
+    // there (and the press goes on to drag it from there).
+    void jumpToPress(const QPoint& pos);
     void placeContainer();
     void showNewestFrame();
     void dropFile();
