@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 #include "TestHome.h"
 #include "TestMedia.h"
@@ -44,6 +45,14 @@ QByteArray decodeAll(const QString& clip, const QString& filters, const QString&
         return QByteArray();
     QFile f(out);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool lumaDiffers(const VideoFrame& a, const VideoFrame& b, const QRect& r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        if (std::memcmp(a.buffer + y * kW + r.left(), b.buffer + y * kW + r.left(), size_t(r.width())) != 0)
+            return true;
+    return false;
 }
 
 // Chooses an entry of the area's own menu, as a right click opens it.
@@ -192,6 +201,48 @@ private slots:
         for (int i = from; i <= to; ++i)
             expected += QString::number(i) + ' ';
         QCOMPARE(touched, expected);
+    }
+
+    // Paused, turning the result preview on brings the same picture again,
+    // cleaned, at once: mid-file, after a seek made while paused, and on
+    // the last picture.
+    void resultPreviewRefreshesStill_data()
+    {
+        QTest::addColumn<double>("seekTo"); // seconds; negative: no seek
+        QTest::newRow("paused while playing") << -1.0;
+        QTest::newRow("paused, then moved") << 2.0;
+        QTest::newRow("paused on the last picture") << 3.96;
+    }
+    void resultPreviewRefreshesStill()
+    {
+        QFETCH(double, seekTo);
+        const QString clip = movingClip();
+        QVERIFY(!clip.isEmpty());
+        PlayerWd panel;
+        panel.resize(640, 480);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.openFile(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.shownFrame() && panel.shownFrame()->pts >= 0.5, 30000);
+        panel.pause();
+        QTRY_COMPARE_WITH_TIMEOUT(panel.state(), int(VideoPlayerCallBack::Pause), 30000);
+        if (seekTo >= 0) {
+            panel.player()->seek(int64_t(seekTo * 1e6));
+            QTRY_VERIFY_WITH_TIMEOUT(std::abs(panel.shownFrame()->pts - seekTo) < 0.05, 30000);
+        }
+        panel.addRemoveWidget();
+        // Whatever was on its way is on screen.
+        QTest::qWait(300);
+        const std::shared_ptr<VideoFrame> still = panel.shownFrame();
+        const DelogoArea area = panel.getAreas().first();
+        panel.setResultPreview(true);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.shownFrame() != still, 5000);
+        const std::shared_ptr<VideoFrame> cleaned = panel.shownFrame();
+        QCOMPARE(cleaned->pts, still->pts);
+        // Cleaned inside the area, the same picture outside it.
+        QVERIFY(lumaDiffers(*cleaned, *still, area.rect));
+        QVERIFY(!lumaDiffers(*cleaned, *still, QRect(0, 0, kW, kH).adjusted(0, 0, 0, -(kH - area.rect.top()))));
+        QCOMPARE(panel.state(), int(VideoPlayerCallBack::Pause));
     }
 
     // The selected area's range shows as a band under the slider; while
