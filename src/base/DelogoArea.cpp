@@ -2,10 +2,19 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
-QString seconds(double s)
+// Milliseconds in the text, rounded away from the range's inside by at
+// least half a millisecond: a bound taken from a picture's own time must
+// keep that picture in, and frames lie more than a millisecond apart.
+QString startText(double s)
 {
-    return QString::number(s, 'f', 3);
+    return QString::number(std::floor((s - 0.0005) * 1000) / 1000, 'f', 3);
+}
+QString endText(double s)
+{
+    return QString::number(std::ceil((s + 0.0005) * 1000) / 1000, 'f', 3);
 }
 }  // namespace
 
@@ -22,8 +31,9 @@ QString DelogoArea::filterText() const
         return text;
     // Quoted: the commas belong to the expression, not to the chain.
     if (end < 0)
-        return text + QString(":enable='gte(t,%1)'").arg(seconds(start));
-    return text + QString(":enable='between(t,%1,%2)'").arg(seconds(start < 0 ? 0 : start), seconds(end));
+        return text + QString(":enable='gte(t,%1)'").arg(startText(start));
+    const QString from = start <= 0 ? QStringLiteral("0.000") : startText(start);
+    return text + QString(":enable='between(t,%1,%2)'").arg(from, endText(end));
 }
 
 QString DelogoArea::chain(const QVector<DelogoArea>& areas)

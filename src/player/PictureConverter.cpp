@@ -99,6 +99,7 @@ void PictureConverter::freeClone(AVFrame* frame)
 
 bool PictureConverter::feed(AVFrame* frame)
 {
+    mFedPts = frame->pts == AV_NOPTS_VALUE ? NAN : double(frame->pts) * av_q2d(mStream->time_base) - mTimeOffset;
     if (mLast && frame != mLast) {
         av_frame_unref(mLast);
         av_frame_ref(mLast, frame);
@@ -146,6 +147,8 @@ std::shared_ptr<VideoFrame> PictureConverter::next()
         return nullptr;
     std::shared_ptr<VideoFrame> picture = toI420(mFiltered);
     av_frame_unref(mFiltered);
+    if (picture)
+        picture->pts = mFedPts;
     // A failed conversion drops this picture, not the ones after it.
     return picture ? picture : next();
 }

@@ -80,6 +80,7 @@ private:
     std::string mFilter;
     std::string mGraphFilter;
     double mTimeOffset = 0;
+    double mFedPts = NAN;      // the time of the picture last fed, for what it makes
     AVFrame* mLast = nullptr;  // a reference to the last picture fed
     AVFrame* mFiltered = nullptr;
     SwsContext* mScaler = nullptr;

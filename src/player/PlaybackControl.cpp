@@ -157,6 +157,17 @@ double PlaybackControl::masterClock()
     return masterClockLocked(now());
 }
 
+double PlaybackControl::position()
+{
+    std::lock_guard<std::mutex> guard(mLock);
+    double p = masterClockLocked(now());
+    if (mReportedSerial == mSeekSerial && p < mReported)
+        p = mReported;
+    mReported = p;
+    mReportedSerial = mSeekSerial;
+    return p;
+}
+
 void PlaybackControl::startClocks(double pts)
 {
     std::lock_guard<std::mutex> guard(mLock);

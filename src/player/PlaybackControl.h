@@ -56,7 +56,10 @@ public:
     // Audio clock while the sound of the current seek runs, else the wall
     // clock kept in step with it; frozen while paused. Seconds of media.
     double masterClock();
-    double position() { return masterClock(); }
+    // The master clock as the panel reads it: never below an earlier
+    // reading of the same seek, as the sound's clock jitters when the
+    // audio thread runs late.
+    double position();
     void startClocks(double pts);
 
     void setReadEnded(bool ended);
@@ -111,6 +114,8 @@ private:
     Clock mAudioClock;               // guarded by mLock
     Clock mWallClock;                // guarded by mLock
     bool mAudioOutput = false;       // guarded by mLock
+    double mReported = 0;            // guarded by mLock; the last position() of serial mReportedSerial
+    int mReportedSerial = -1;        // guarded by mLock
     bool mReadEnded = false;         // guarded by mLock
     int mVideoDone = -1;             // guarded by mLock: serial whose pictures are all out
     int mAudioDone = -1;             // guarded by mLock: serial whose sound is all out

@@ -180,11 +180,14 @@ void PlaybackSession::readLoop()
             continue;
         }
         if (ended) {
-            // Until a seek, the quit, or both decoders have put out the rest.
-            mControl.waitFor([this] {
-                return mControl.quitting() || mControl.seekPendingLocked() || mControl.finishedLocked();
+            // Until a seek, the quit, or both decoders have put out the rest
+            // while playing: paused on the last picture, the file stays open.
+            bool done = false;
+            mControl.waitFor([&] {
+                done = mControl.finishedLocked() && !mControl.pausedLocked() && !mControl.seekPendingLocked();
+                return done || mControl.quitting() || mControl.seekPendingLocked();
             });
-            if (mControl.finished() && !mControl.seekPending())
+            if (done)
                 break;
             continue;
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 // One decoded picture in I420 layout: the Y plane, then U, then V, each chroma
@@ -23,4 +24,7 @@ public:
     enum Matrix : int32_t { Bt601 = 601, Bt709 = 709 };
     Matrix matrix = Bt601;
     bool fullRange = false;
+    // The picture's time in seconds from the file's start, the t the
+    // removal areas' filters see; NAN when the picture has none.
+    double pts = NAN;
 };

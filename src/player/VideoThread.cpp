@@ -53,6 +53,7 @@ void VideoThread::run()
             break;
         if (r == Decoder::Ended) {
             mControl.setVideoDone(serial);
+            holdLastPicture(serial);
             continue;
         }
         if (r != Decoder::Frame)
@@ -85,6 +86,25 @@ void VideoThread::run()
         mControl.pictureShown(serial);
     }
     av_frame_free(&frame);
+}
+
+void VideoThread::holdLastPicture(int serial)
+{
+    // Nothing more comes for this serial: until a seek or the quit, only a
+    // new filter chain changes the picture on screen.
+    for (;;) {
+        bool refilter = false;
+        mControl.waitFor([&] {
+            if (mControl.quitting() || serial != mControl.seekSerialLocked() || mControl.seekPendingLocked())
+                return true;
+            refilter = mControl.filterGenerationLocked() != mFilterGeneration && mConverter.hasLast();
+            return refilter;
+        });
+        if (!refilter)
+            return;
+        followFilter();
+        mConverter.convertLast([this](std::shared_ptr<VideoFrame> picture) { mDeliver(std::move(picture)); });
+    }
 }
 
 void VideoThread::followFilter()

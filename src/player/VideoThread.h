@@ -34,6 +34,9 @@ private:
     // stale (a newer seek) or playback quits.
     enum Wait { Due, Stale, Refilter };
     Wait waitUntilDue(double pts, int serial);
+    // After the last picture of serial: re-filters it on a new chain until
+    // a seek or the quit.
+    void holdLastPicture(int serial);
     // Takes the preview's filter chain into the converter when it changed.
     void followFilter();
 

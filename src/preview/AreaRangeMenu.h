@@ -6,7 +6,8 @@ class TContainer;
 class QMenu;
 
 // The small menu of a removal area that limits it in time: "Start here" and
-// "End here" take the playback position, "Whole video" drops the range.
+// "End here" take the time of the picture on screen, "Whole video" drops
+// the range.
 class AreaRangeMenu : public QObject
 {
     Q_OBJECT

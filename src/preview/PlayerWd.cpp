@@ -13,9 +13,13 @@
 #include "uikit/AutoCloseFloatTip.h"
 #include "player/VideoPlayer.h"
 
+#include <QMouseEvent>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 PlayerWd::PlayerWd(QWidget* parent)
     : QFrame(parent)
@@ -36,7 +40,8 @@ PlayerWd::PlayerWd(QWidget* parent)
     connect(m_container, &ContainerWd::sWidgetCount, this, &PlayerWd::sWidgetCount);
     connect(m_container, &ContainerWd::sOpenFile, this, &PlayerWd::onContainerOpenFile);
     connect(m_container, &ContainerWd::sAreasChanged, this, &PlayerWd::onAreasChanged);
-    m_container->setPositionSource([this] { return m_player->currentPositionSeconds(); });
+    m_container->setPositionSource([this] { return shownTime(); });
+    ui->playSlider->installEventFilter(this);
     // The layout moves the view without resizing the panel (a bar changing
     // height, the first layout pass); follow the view itself as well.
     ui->videoPlayerWd->installEventFilter(this);
@@ -85,12 +90,47 @@ bool PlayerWd::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->videoPlayerWd
         && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         placeContainer();
+    if (watched == ui->playSlider && event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton)
+            jumpToPress(press->pos());
+    }
     return QFrame::eventFilter(watched, event);
+}
+
+void PlayerWd::jumpToPress(const QPoint& pos)
+{
+    QSlider* slider = ui->playSlider;
+    if (m_player->mIsQuit || slider->maximum() <= slider->minimum())
+        return;
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.orientation = slider->orientation();
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = slider->sliderPosition();
+    opt.sliderValue = slider->value();
+    opt.subControls = QStyle::SC_All;
+    QStyle* style = slider->style();
+    const QRect handle = style->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
+    if (handle.contains(pos))
+        return;
+    const QRect groove = style->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, slider);
+    // The handle's centre travels from half a handle inside one end of the
+    // groove to half a handle inside the other.
+    const int span = groove.width() - handle.width();
+    if (span <= 0)
+        return;
+    const double fraction = std::clamp(double(pos.x() - groove.left() - handle.width() / 2) / span, 0.0, 1.0);
+    const double seconds = slider->minimum() + fraction * (slider->maximum() - slider->minimum());
+    slider->setValue(int(std::lround(seconds)));
+    seekTo(int64_t(seconds * 1e6));
 }
 
 void PlayerWd::openFile(const QString& path)
 {
     m_container->clearWidgets();
+    m_shown.reset();
     m_currentFile = path;
     GAnalytics::instance()->sendEvent(QStringLiteral("General"), QStringLiteral("G_import_files"));
     m_player->stop(false);
@@ -101,6 +141,13 @@ void PlayerWd::openFile(const QString& path)
 int PlayerWd::videoStreamIndex() const
 {
     return m_player->videoStreamIndex();
+}
+
+double PlayerWd::shownTime() const
+{
+    if (m_shown && !std::isnan(m_shown->pts))
+        return std::max(0.0, m_shown->pts);
+    return m_player->currentPositionSeconds();
 }
 
 void PlayerWd::pause()
@@ -265,6 +312,7 @@ void PlayerWd::onOpenVideoFileFailed(const int& code)
 void PlayerWd::dropFile()
 {
     m_mailbox.take();
+    m_shown.reset();
     m_container->clearWidgets();
     m_container->setVideoSize(0, 0);
     ui->videoPlayerWd->showFrame(nullptr);
@@ -334,5 +382,6 @@ void PlayerWd::showNewestFrame()
         return;
     // Size first, so a box drawn on this picture maps with its size.
     m_container->setVideoSize(frame->width, frame->height);
+    m_shown = frame;
     ui->videoPlayerWd->showFrame(std::move(frame));
 }

@@ -57,6 +57,12 @@ public:
     QString previewChain() const { return m_previewChain; }
     RangeBands* rangeBands() const { return m_bands; }
 
+    // The picture on screen (null before the first), and its time: what
+    // "Start here" and "End here" take. Without a time stamp on the
+    // picture, the playback position.
+    std::shared_ptr<VideoFrame> shownFrame() const { return m_shown; }
+    double shownTime() const;
+
     ContainerWd* container() const { return m_container; }
     VideoPlayer* player() const { return m_player; }
     QString currentFile() const { return m_currentFile; }
@@ -96,6 +102,9 @@ private:
     void showTotalTime(int64_t uSec);
     void showState(int32_t state);
     void seekTo(int64_t uSec);
+    // A press on the slider's track away from the handle: the handle jumps
+    // there (and the press goes on to drag it from there).
+    void jumpToPress(const QPoint& pos);
     void placeContainer();
     void showNewestFrame();
     void dropFile();
@@ -115,6 +124,7 @@ private:
     // The newest picture from the engine's video thread; the GUI thread
     // takes it on the one queued wake-up.
     FrameMailbox m_mailbox;
+    std::shared_ptr<VideoFrame> m_shown; // GUI thread: the picture handed to the view
     // Set once in the constructor, then only copied: the engine threads copy
     // it into every callable and the callable checks it on the GUI thread,
     // so work queued before the panel was destroyed is dropped.

@@ -58,7 +58,7 @@ private slots:
         const int vf = args.indexOf("-vf");
         QVERIFY(vf > 0);
         QCOMPARE(args.at(vf + 1), QString("delogo=x=10:y=20:w=100:h=50,"
-                                          "delogo=x=300:y=40:w=80:h=30:enable='between(t,1.500,2.250)'"));
+                                          "delogo=x=300:y=40:w=80:h=30:enable='between(t,1.499,2.251)'"));
         // Rectangles alone give the command line of before.
         QCOMPARE(RemoveProcess::buildArguments("/v/a.mp4", "/o/b", QVector<QRect>{QRect(1, 1, 2, 2)}),
                  RemoveProcess::buildArguments("/v/a.mp4", "/o/b", QVector<DelogoArea>{DelogoArea(QRect(1, 1, 2, 2))}));

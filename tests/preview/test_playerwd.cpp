@@ -126,6 +126,8 @@ private slots:
     void timerShowsPosition();
     void backAndForwardAndEnd();
     void sliderWhilePausedStaysPaused();
+    void clickOnTrackJumpsThere_data();
+    void clickOnTrackJumpsThere();
     void secondFileClearsBoxes();
     void droppedFiles();
     void unreadableFileShowsTipAndDropsFile();
@@ -341,6 +343,40 @@ void TestPlayerWd::sliderWhilePausedStaysPaused()
     QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * targetSecond) / 2, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
+}
+
+void TestPlayerWd::clickOnTrackJumpsThere_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<double>("fraction"); // of the slider's width
+    QTest::newRow("paused, three quarters in") << true << 0.75;
+    QTest::newRow("paused, a quarter in") << true << 0.25;
+    QTest::newRow("playing, two thirds in") << false << 0.66;
+}
+
+// A click on the track away from the handle takes the playhead to the
+// clicked point, and leaves playing or paused as it was.
+void TestPlayerWd::clickOnTrackJumpsThere()
+{
+    QFETCH(bool, paused);
+    QFETCH(double, fraction);
+    panel->openFile(clip65());
+    QVERIFY(waitState(VideoPlayerCallBack::Playing));
+    if (paused) {
+        QTest::mouseClick(button("playPauseBtn"), Qt::LeftButton);
+        QVERIFY(waitState(VideoPlayerCallBack::Pause));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(shownLuma(panel) >= 0 && shownLuma(panel) < 16 + 3 * 4, kWait);
+
+    const int expected = int(fraction * 65);
+    QTest::mouseClick(slider(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(fraction * slider()->width()), slider()->height() / 2));
+    // The handle's own width makes the ends of the track a little short of
+    // the ends of the slider: within two seconds.
+    QVERIFY(std::abs(slider()->value() - expected) <= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs((shownLuma(panel) - 16) / 3 - expected) <= 2, kWait);
+    QVERIFY(std::abs(panel->player()->currentPositionSeconds() - expected) <= 3);
+    QCOMPARE(panel->state(), int(paused ? VideoPlayerCallBack::Pause : VideoPlayerCallBack::Playing));
 }
 
 void TestPlayerWd::secondFileClearsBoxes()
