@@ -222,6 +222,10 @@ Wirklich beenden?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The output folder cannot take the result. Please choose another folder or free some space.</source>
+        <translation>Der Ausgabeordner kann das Ergebnis nicht aufnehmen. Bitte wählen Sie einen anderen Ordner oder schaffen Sie Speicherplatz.</translation>
+    </message>
 </context>
 <context>
     <name>FfmpegJob</name>
@@ -354,6 +358,25 @@ hinzufügen</translation>
     <message>
         <source>About Us</source>
         <translation>Über uns</translation>
+    </message>
+</context>
+<context>
+    <name>NoOpenerMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this file. Show it in its folder instead?</source>
+        <translation>Kein Programm auf diesem Computer öffnet diese Datei. Stattdessen im Ordner anzeigen?</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -570,10 +593,6 @@ hinzufügen</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Update abgeschlossen</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Alles auf dem neuesten Stand!</translation>
     </message>
@@ -584,6 +603,10 @@ hinzufügen</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
     </message>
 </context>
 <context>
@@ -631,6 +654,30 @@ hinzufügen</translation>
     <message>
         <source>Run in Background</source>
         <translation>Im Hintergrund</translation>
+    </message>
+    <message>
+        <source>The download is complete. Installing the new version...</source>
+        <translation>Der Download ist abgeschlossen. Die neue Version wird installiert...</translation>
+    </message>
+    <message>
+        <source>The installer of the new version has been started.</source>
+        <translation>Das Installationsprogramm der neuen Version wurde gestartet.</translation>
+    </message>
+    <message>
+        <source>The new version has been installed.</source>
+        <translation>Die neue Version wurde installiert.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed.</source>
+        <translation>Die neue Version konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>The new version needs administrator rights to install, and they were not given.</source>
+        <translation>Die neue Version braucht zur Installation Administratorrechte, die nicht erteilt wurden.</translation>
+    </message>
+    <message>
+        <source>Show the package in its folder</source>
+        <translation>Paket im Ordner anzeigen</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@ Are you sure you want to exit?</source>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The output folder cannot take the result. Please choose another folder or free some space.</source>
+        <translation>La carpeta de salida no puede recibir el resultado. Elija otra carpeta o libere espacio.</translation>
+    </message>
 </context>
 <context>
     <name>FfmpegJob</name>
@@ -354,6 +358,25 @@ agua al vídeo</translation>
     <message>
         <source>About Us</source>
         <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>NoOpenerMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this file. Show it in its folder instead?</source>
+        <translation>Ningún programa de este equipo abre este archivo. ¿Mostrarlo en su carpeta?</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en carpeta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -570,10 +593,6 @@ agua al vídeo</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Actualización completada</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>¡Todo está actualizado!</translation>
     </message>
@@ -584,6 +603,10 @@ agua al vídeo</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
     </message>
 </context>
 <context>
@@ -631,6 +654,30 @@ agua al vídeo</translation>
     <message>
         <source>Run in Background</source>
         <translation>En segundo plano</translation>
+    </message>
+    <message>
+        <source>The download is complete. Installing the new version...</source>
+        <translation>La descarga ha finalizado. Instalando la nueva versión...</translation>
+    </message>
+    <message>
+        <source>The installer of the new version has been started.</source>
+        <translation>Se ha iniciado el instalador de la nueva versión.</translation>
+    </message>
+    <message>
+        <source>The new version has been installed.</source>
+        <translation>Se ha instalado la nueva versión.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed.</source>
+        <translation>No se pudo instalar la nueva versión.</translation>
+    </message>
+    <message>
+        <source>The new version needs administrator rights to install, and they were not given.</source>
+        <translation>La nueva versión necesita permisos de administrador para instalarse y no se concedieron.</translation>
+    </message>
+    <message>
+        <source>Show the package in its folder</source>
+        <translation>Mostrar el paquete en su carpeta</translation>
     </message>
 </context>
 <context>

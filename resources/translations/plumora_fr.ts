@@ -222,6 +222,10 @@ Voulez-vous vraiment quitter ?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The output folder cannot take the result. Please choose another folder or free some space.</source>
+        <translation>Le dossier de sortie ne peut pas recevoir le résultat. Veuillez choisir un autre dossier ou libérer de l'espace.</translation>
+    </message>
 </context>
 <context>
     <name>FfmpegJob</name>
@@ -354,6 +358,25 @@ filigrane vidéo</translation>
     <message>
         <source>About Us</source>
         <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>NoOpenerMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this file. Show it in its folder instead?</source>
+        <translation>Aucun programme de cet ordinateur n'ouvre ce fichier. L'afficher plutôt dans son dossier ?</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -570,10 +593,6 @@ filigrane vidéo</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Mise à jour terminée</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Vous êtes à jour !</translation>
     </message>
@@ -584,6 +603,10 @@ filigrane vidéo</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
     </message>
 </context>
 <context>
@@ -631,6 +654,30 @@ filigrane vidéo</translation>
     <message>
         <source>Run in Background</source>
         <translation>En arrière-plan</translation>
+    </message>
+    <message>
+        <source>The download is complete. Installing the new version...</source>
+        <translation>Le téléchargement est terminé. Installation de la nouvelle version...</translation>
+    </message>
+    <message>
+        <source>The installer of the new version has been started.</source>
+        <translation>Le programme d'installation de la nouvelle version a été lancé.</translation>
+    </message>
+    <message>
+        <source>The new version has been installed.</source>
+        <translation>La nouvelle version a été installée.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed.</source>
+        <translation>La nouvelle version n'a pas pu être installée.</translation>
+    </message>
+    <message>
+        <source>The new version needs administrator rights to install, and they were not given.</source>
+        <translation>L'installation de la nouvelle version nécessite des droits d'administrateur, qui n'ont pas été accordés.</translation>
+    </message>
+    <message>
+        <source>Show the package in its folder</source>
+        <translation>Afficher le paquet dans son dossier</translation>
     </message>
 </context>
 <context>

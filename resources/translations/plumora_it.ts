@@ -222,6 +222,10 @@ Uscire davvero?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The output folder cannot take the result. Please choose another folder or free some space.</source>
+        <translation>La cartella di destinazione non può accogliere il risultato. Scegli un'altra cartella o libera spazio.</translation>
+    </message>
 </context>
 <context>
     <name>FfmpegJob</name>
@@ -354,6 +358,25 @@ video</translation>
     <message>
         <source>About Us</source>
         <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>NoOpenerMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this file. Show it in its folder instead?</source>
+        <translation>Nessun programma su questo computer apre questo file. Mostrarlo invece nella sua cartella?</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -570,10 +593,6 @@ video</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Aggiornamento completato</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Il software è aggiornato!</translation>
     </message>
@@ -584,6 +603,10 @@ video</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Cerca aggiornamenti</translation>
     </message>
 </context>
 <context>
@@ -631,6 +654,30 @@ video</translation>
     <message>
         <source>Run in Background</source>
         <translation>Esegui in background</translation>
+    </message>
+    <message>
+        <source>The download is complete. Installing the new version...</source>
+        <translation>Il download è completo. Installazione della nuova versione...</translation>
+    </message>
+    <message>
+        <source>The installer of the new version has been started.</source>
+        <translation>Il programma di installazione della nuova versione è stato avviato.</translation>
+    </message>
+    <message>
+        <source>The new version has been installed.</source>
+        <translation>La nuova versione è stata installata.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed.</source>
+        <translation>Impossibile installare la nuova versione.</translation>
+    </message>
+    <message>
+        <source>The new version needs administrator rights to install, and they were not given.</source>
+        <translation>La nuova versione richiede i diritti di amministratore per l'installazione, che non sono stati concessi.</translation>
+    </message>
+    <message>
+        <source>Show the package in its folder</source>
+        <translation>Mostra il pacchetto nella sua cartella</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@ Are you sure you want to exit?</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The output folder cannot take the result. Please choose another folder or free some space.</source>
+        <translation>出力フォルダーに結果を保存できません。別のフォルダーを選ぶか、空き容量を増やしてください。</translation>
+    </message>
 </context>
 <context>
     <name>FfmpegJob</name>
@@ -354,6 +358,25 @@ Watermark</source>
     <message>
         <source>About Us</source>
         <translation>製品情報</translation>
+    </message>
+</context>
+<context>
+    <name>NoOpenerMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this file. Show it in its folder instead?</source>
+        <translation>このコンピューターにはこのファイルを開くプログラムがありません。代わりにフォルダーで表示しますか？</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーで表示</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -570,10 +593,6 @@ Watermark</source>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>アップデート完了</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>最新の状態です！</translation>
     </message>
@@ -584,6 +603,10 @@ Watermark</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
     </message>
 </context>
 <context>
@@ -631,6 +654,30 @@ Watermark</source>
     <message>
         <source>Run in Background</source>
         <translation>バックグラウンドで実行</translation>
+    </message>
+    <message>
+        <source>The download is complete. Installing the new version...</source>
+        <translation>ダウンロードが完了しました。新しいバージョンをインストールしています...</translation>
+    </message>
+    <message>
+        <source>The installer of the new version has been started.</source>
+        <translation>新しいバージョンのインストーラーを起動しました。</translation>
+    </message>
+    <message>
+        <source>The new version has been installed.</source>
+        <translation>新しいバージョンをインストールしました。</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed.</source>
+        <translation>新しいバージョンをインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>The new version needs administrator rights to install, and they were not given.</source>
+        <translation>新しいバージョンのインストールには管理者権限が必要ですが、許可されませんでした。</translation>
+    </message>
+    <message>
+        <source>Show the package in its folder</source>
+        <translation>パッケージをフォルダーで表示</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@ Weet je zeker dat je wilt afsluiten?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The output folder cannot take the result. Please choose another folder or free some space.</source>
+        <translation>De uitvoermap kan het resultaat niet opnemen. Kies een andere map of maak ruimte vrij.</translation>
+    </message>
 </context>
 <context>
     <name>FfmpegJob</name>
@@ -354,6 +358,25 @@ toevoegen</translation>
     <message>
         <source>About Us</source>
         <translation>Over ons</translation>
+    </message>
+</context>
+<context>
+    <name>NoOpenerMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this file. Show it in its folder instead?</source>
+        <translation>Geen programma op deze computer opent dit bestand. In plaats daarvan in de map tonen?</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Tonen in map</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -570,10 +593,6 @@ toevoegen</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Update voltooid</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Je bent helemaal bij!</translation>
     </message>
@@ -584,6 +603,10 @@ toevoegen</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controleren op updates</translation>
     </message>
 </context>
 <context>
@@ -631,6 +654,30 @@ toevoegen</translation>
     <message>
         <source>Run in Background</source>
         <translation>Op achtergrond</translation>
+    </message>
+    <message>
+        <source>The download is complete. Installing the new version...</source>
+        <translation>De download is voltooid. De nieuwe versie wordt geïnstalleerd...</translation>
+    </message>
+    <message>
+        <source>The installer of the new version has been started.</source>
+        <translation>Het installatieprogramma van de nieuwe versie is gestart.</translation>
+    </message>
+    <message>
+        <source>The new version has been installed.</source>
+        <translation>De nieuwe versie is geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed.</source>
+        <translation>De nieuwe versie kon niet worden geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The new version needs administrator rights to install, and they were not given.</source>
+        <translation>De nieuwe versie heeft beheerdersrechten nodig om te installeren, en die zijn niet gegeven.</translation>
+    </message>
+    <message>
+        <source>Show the package in its folder</source>
+        <translation>Pakket in de map tonen</translation>
     </message>
 </context>
 <context>

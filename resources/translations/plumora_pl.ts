@@ -222,6 +222,10 @@ Czy na pewno chcesz wyjść?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The output folder cannot take the result. Please choose another folder or free some space.</source>
+        <translation>Folder wyjściowy nie może przyjąć wyniku. Wybierz inny folder lub zwolnij miejsce.</translation>
+    </message>
 </context>
 <context>
     <name>FfmpegJob</name>
@@ -354,6 +358,25 @@ wodny</translation>
     <message>
         <source>About Us</source>
         <translation>O nas</translation>
+    </message>
+</context>
+<context>
+    <name>NoOpenerMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this file. Show it in its folder instead?</source>
+        <translation>Żaden program na tym komputerze nie otwiera tego pliku. Pokazać go w folderze?</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -570,10 +593,6 @@ wodny</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Aktualizacja zakończona</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Masz najnowszą wersję!</translation>
     </message>
@@ -584,6 +603,10 @@ wodny</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
 </context>
 <context>
@@ -631,6 +654,30 @@ wodny</translation>
     <message>
         <source>Run in Background</source>
         <translation>Działaj w tle</translation>
+    </message>
+    <message>
+        <source>The download is complete. Installing the new version...</source>
+        <translation>Pobieranie zakończone. Instalowanie nowej wersji...</translation>
+    </message>
+    <message>
+        <source>The installer of the new version has been started.</source>
+        <translation>Uruchomiono instalator nowej wersji.</translation>
+    </message>
+    <message>
+        <source>The new version has been installed.</source>
+        <translation>Nowa wersja została zainstalowana.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed.</source>
+        <translation>Nie można zainstalować nowej wersji.</translation>
+    </message>
+    <message>
+        <source>The new version needs administrator rights to install, and they were not given.</source>
+        <translation>Instalacja nowej wersji wymaga uprawnień administratora, których nie przyznano.</translation>
+    </message>
+    <message>
+        <source>Show the package in its folder</source>
+        <translation>Pokaż pakiet w folderze</translation>
     </message>
 </context>
 <context>

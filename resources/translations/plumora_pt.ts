@@ -222,6 +222,10 @@ Tem certeza de que deseja sair?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The output folder cannot take the result. Please choose another folder or free some space.</source>
+        <translation>A pasta de saída não pode receber o resultado. Escolha outra pasta ou liberte espaço.</translation>
+    </message>
 </context>
 <context>
     <name>FfmpegJob</name>
@@ -354,6 +358,25 @@ d&apos;água ao vídeo</translation>
     <message>
         <source>About Us</source>
         <translation>Sobre nós</translation>
+    </message>
+</context>
+<context>
+    <name>NoOpenerMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this file. Show it in its folder instead?</source>
+        <translation>Nenhum programa neste computador abre este ficheiro. Mostrá-lo na sua pasta?</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -570,10 +593,6 @@ d&apos;água ao vídeo</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Atualização concluída</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Tudo atualizado!</translation>
     </message>
@@ -584,6 +603,10 @@ d&apos;água ao vídeo</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
     </message>
 </context>
 <context>
@@ -631,6 +654,30 @@ d&apos;água ao vídeo</translation>
     <message>
         <source>Run in Background</source>
         <translation>Em segundo plano</translation>
+    </message>
+    <message>
+        <source>The download is complete. Installing the new version...</source>
+        <translation>A transferência terminou. A instalar a nova versão...</translation>
+    </message>
+    <message>
+        <source>The installer of the new version has been started.</source>
+        <translation>O instalador da nova versão foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The new version has been installed.</source>
+        <translation>A nova versão foi instalada.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed.</source>
+        <translation>Não foi possível instalar a nova versão.</translation>
+    </message>
+    <message>
+        <source>The new version needs administrator rights to install, and they were not given.</source>
+        <translation>A nova versão precisa de direitos de administrador para ser instalada, e estes não foram concedidos.</translation>
+    </message>
+    <message>
+        <source>Show the package in its folder</source>
+        <translation>Mostrar o pacote na sua pasta</translation>
     </message>
 </context>
 <context>

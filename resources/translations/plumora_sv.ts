@@ -222,6 +222,10 @@ Vill du verkligen avsluta?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The output folder cannot take the result. Please choose another folder or free some space.</source>
+        <translation>Utdatamappen kan inte ta emot resultatet. Välj en annan mapp eller frigör utrymme.</translation>
+    </message>
 </context>
 <context>
     <name>FfmpegJob</name>
@@ -354,6 +358,25 @@ vattenstämpel</translation>
     <message>
         <source>About Us</source>
         <translation>Om oss</translation>
+    </message>
+</context>
+<context>
+    <name>NoOpenerMessageBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens this file. Show it in its folder instead?</source>
+        <translation>Inget program på den här datorn öppnar filen. Visa den i sin mapp i stället?</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Visa i mapp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -570,10 +593,6 @@ vattenstämpel</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Uppdateringen är klar</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Allt är uppdaterat!</translation>
     </message>
@@ -584,6 +603,10 @@ vattenstämpel</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sök efter uppdateringar</translation>
     </message>
 </context>
 <context>
@@ -631,6 +654,30 @@ vattenstämpel</translation>
     <message>
         <source>Run in Background</source>
         <translation>Kör i bakgrunden</translation>
+    </message>
+    <message>
+        <source>The download is complete. Installing the new version...</source>
+        <translation>Nedladdningen är klar. Den nya versionen installeras...</translation>
+    </message>
+    <message>
+        <source>The installer of the new version has been started.</source>
+        <translation>Installationsprogrammet för den nya versionen har startats.</translation>
+    </message>
+    <message>
+        <source>The new version has been installed.</source>
+        <translation>Den nya versionen har installerats.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed.</source>
+        <translation>Den nya versionen kunde inte installeras.</translation>
+    </message>
+    <message>
+        <source>The new version needs administrator rights to install, and they were not given.</source>
+        <translation>Den nya versionen behöver administratörsbehörighet för att installeras, och den gavs inte.</translation>
+    </message>
+    <message>
+        <source>Show the package in its folder</source>
+        <translation>Visa paketet i sin mapp</translation>
     </message>
 </context>
 <context>

@@ -48,9 +48,13 @@ QString uniqueFileName(const QString& folder, const QString& base, const QString
 // "file:///" to an absolute Unix path does not.
 void openFolder(const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }
 
-void openWithDefaultApp(const QString& filePath)
+bool openWithDefaultApp(const QString& filePath)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    // The desktop's opener starts even without a program for the type and
+    // then shows nothing, so the type's program is asked for first.
+    if (FileManager::defaultHandler(filePath) == FileManager::Handler::None)
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
 }
 
 void openWebPage(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }

@@ -23,7 +23,9 @@ QString ensureFolder(const QString& path);
 QString uniqueFileName(const QString& folder, const QString& base, const QString& ext);
 
 void openFolder(const QString& folder);
-void openWithDefaultApp(const QString& filePath);
+// False when the desktop has no program for the file's type or could not
+// hand it over; nothing was opened then.
+bool openWithDefaultApp(const QString& filePath);
 void openWebPage(const QString& url);
 // Opens the file manager with the file selected; paths with characters
 // outside the Basic Multilingual Plane only get their folder opened.

@@ -22,6 +22,14 @@ const char* const kConsequences[] = {
     "Error initializing output stream",
 };
 
+// Texts of the system errors (strerror) that only writing can cause.
+const char* const kWriteErrors[] = {
+    "No space left on device",
+    "Disk quota exceeded",
+    "Read-only file system",
+    "File too large",
+};
+
 bool isConsequence(const QString& message)
 {
     for (const char* c : kConsequences)
@@ -50,4 +58,20 @@ QString FfmpegFailure::reasonFrom(const QString& log)
             cause = message;
     }
     return cause.isEmpty() ? consequence : cause;
+}
+
+FfmpegFailure::Cause FfmpegFailure::causeOf(const QString& reason, const QString& outputPath, const Folder& folder)
+{
+    if (!folder.exists || !folder.writable)
+        return Cause::OutputFolder;
+    if (folder.freeBytes >= 0 && folder.freeBytes < kFullDiskBytes)
+        return Cause::OutputFolder;
+    for (const char* e : kWriteErrors)
+        if (reason.contains(QLatin1String(e), Qt::CaseInsensitive))
+            return Cause::OutputFolder;
+    // ffmpeg names the file it failed to open or write ("<path>: ..."); the
+    // folder alone says nothing, as the source may share it.
+    if (!outputPath.isEmpty() && reason.contains(outputPath))
+        return Cause::OutputFolder;
+    return Cause::Other;
 }

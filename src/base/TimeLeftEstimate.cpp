@@ -5,9 +5,18 @@
 #include <cmath>
 
 namespace {
-// Weight of a new reading against what was known.
-constexpr double kRateWeight = 0.3;
+// The span the rate is measured over: whole percents reported every half
+// second make single steps uneven.
+constexpr double kWindowSeconds = 5.0;
+// Weight of a new reading against the countdown.
 constexpr double kLeftWeight = 0.3;
+// A step is overdue, and the job slower, once this many usual intervals
+// have passed without one.
+constexpr double kOverdue = 2.0;
+// An estimate within this share (and these seconds) above the shown time
+// is the noise of steady progress, not a slowdown.
+constexpr double kSlowdownShare = 0.15;
+constexpr double kSlackSeconds = 2.0;
 }  // namespace
 
 void TimeLeftEstimate::reset()
@@ -21,10 +30,15 @@ void TimeLeftEstimate::sample(double t, double percent)
     const double dt = m_lastTime < 0 ? 0 : std::max(0.0, t - m_lastTime);
     m_lastTime = t;
     if (percent > m_stepPercent) {
-        const double span = t - m_stepTime;
-        if (span > 0) {
-            const double rate = (percent - m_stepPercent) / span;
-            m_rate = m_rate < 0 ? rate : (1 - kRateWeight) * m_rate + kRateWeight * rate;
+        if (m_steps.empty())
+            m_steps.emplace_back(m_stepTime, m_stepPercent);
+        m_steps.emplace_back(t, percent);
+        while (m_steps.size() > 2 && m_steps[1].first <= t - kWindowSeconds)
+            m_steps.pop_front();
+        const auto& first = m_steps.front();
+        if (t > first.first) {
+            m_rate = (percent - first.second) / (t - first.first);
+            m_interval = (t - first.first) / double(m_steps.size() - 1);
         }
         m_stepTime = t;
         m_stepPercent = percent;
@@ -32,12 +46,27 @@ void TimeLeftEstimate::sample(double t, double percent)
     m_percent = percent;
     if (m_rate <= 0)
         return;
-    // While nothing moves, the rate can be no more than one step in the
-    // time waited so far.
+    // Progress arrives in steps. Until the next one is overdue the job goes
+    // on unseen at its rate, up to one usual step; after that it has slowed,
+    // to no more than one usual step in the time waited.
     const double waited = t - m_stepTime;
-    const double rate = waited > 0 ? std::min(m_rate, 1.0 / waited) : m_rate;
-    const double reading = (100.0 - percent) / rate;
-    m_left = m_left < 0 ? reading : (1 - kLeftWeight) * std::max(0.0, m_left - dt) + kLeftWeight * reading;
+    const double step = std::max(1.0, m_rate * m_interval);
+    double rate = m_rate;
+    double done = percent;
+    if (waited <= kOverdue * m_interval)
+        done = std::min(100.0, percent + std::min(m_rate * waited, step));
+    else
+        rate = std::min(m_rate, step / waited);
+    const double reading = (100.0 - done) / rate;
+    m_estimate = m_estimate < 0 ? reading : (1 - kLeftWeight) * std::max(0.0, m_estimate - dt) + kLeftWeight * reading;
+    // What is shown follows the estimate down at once. Above it, the
+    // estimate only slows the countdown, down to a halt; the time shown
+    // grows only when the estimate is well above it, from a real slowdown.
+    const double countdown = std::max(0.0, m_left - dt);
+    if (m_left < 0 || m_estimate <= countdown || m_estimate > countdown * (1 + kSlowdownShare) + kSlackSeconds)
+        m_left = m_estimate;
+    else
+        m_left = std::min(m_left, countdown + kLeftWeight * (m_estimate - countdown));
 }
 
 QString TimeLeftEstimate::text() const

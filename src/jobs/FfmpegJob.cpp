@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
+#include <QStorageInfo>
 #include <QTimer>
 
 #include "base/FfmpegFailure.h"
@@ -125,6 +126,7 @@ void FfmpegJob::start(const Filters& filters)
     if (m_tempPath.isEmpty()) {
         m_failureReason = tr("The output folder does not accept new files: %1")
                               .arg(QFileInfo(destPath).absolutePath());
+        m_failureCause = FfmpegFailure::Cause::OutputFolder;
         // Queued, so the page's connections made after construction see it.
         QTimer::singleShot(0, this, [this] { finish(kNotSavedExitCode, QStringLiteral("NotStarted")); });
         return;
@@ -216,6 +218,8 @@ void FfmpegJob::finish(int exitCode, const QString& statusName)
     } else {
         exitCode = checkAndPublish();
     }
+    if (exitCode != 0 && !bCancelled && m_failureCause == FfmpegFailure::Cause::Other)
+        m_failureCause = FfmpegFailure::causeOf(m_failureReason, m_tempPath, outputFolder());
     // The child has ended: its unfinished file can go, and nothing else.
     if (exitCode != 0 && !m_tempPath.isEmpty())
         QFile::remove(m_tempPath);
@@ -250,10 +254,25 @@ int FfmpegJob::checkAndPublish()
     const QString finalPath = OutputFile::publish(m_tempPath, destPath, outputBaseName(m_sourcePath, destPath));
     if (finalPath.isEmpty()) {
         m_failureReason = tr("The result could not be saved as %1.").arg(QFileInfo(destPath).fileName());
+        m_failureCause = FfmpegFailure::Cause::OutputFolder;
         return kNotSavedExitCode;
     }
     destPath = finalPath;
     return 0;
+}
+
+FfmpegFailure::Folder FfmpegJob::outputFolder() const
+{
+    const QFileInfo dir(QFileInfo(destPath).absolutePath());
+    FfmpegFailure::Folder folder;
+    folder.exists = dir.isDir();
+    folder.writable = folder.exists && dir.isWritable();
+    if (folder.exists) {
+        const QStorageInfo storage(dir.absoluteFilePath());
+        if (storage.isValid())
+            folder.freeBytes = storage.bytesAvailable();
+    }
+    return folder;
 }
 
 void FfmpegJob::releaseLocks()

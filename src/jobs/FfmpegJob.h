@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/FfmpegFailure.h"
 #include "base/FfmpegProgress.h"
 #include "MediaProbe.h"
 #include "platform/ChildProcess.h"
@@ -50,6 +51,8 @@ public:
     // Why the run failed, for the failure dialog; empty after a success or a
     // cancel.
     QString failureReason() const { return m_failureReason; }
+    // Whether the output folder is to blame for the failure.
+    FfmpegFailure::Cause failureCause() const { return m_failureCause; }
 
 signals:
     void sProcess(int process);
@@ -84,6 +87,7 @@ protected:
 private:
     void finish(int exitCode, const QString& statusName);
     int checkAndPublish();
+    FfmpegFailure::Folder outputFolder() const;
     void releaseLocks();
     bool& runningFlag();
 
@@ -99,6 +103,7 @@ private:
     // The tail of ffmpeg's diagnostic output, for the failure reason.
     QByteArray m_log;
     QString m_failureReason;
+    FfmpegFailure::Cause m_failureCause = FfmpegFailure::Cause::Other;
     bool bCancelled = false;
     bool m_finished = false;
 };

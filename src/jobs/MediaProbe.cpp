@@ -31,10 +31,19 @@ int chooseVideoStream(AVFormatContext* ic, int requested)
     return -1;
 }
 
-// Formats such as MP4 count the container's length from time 0, so a file
-// whose timestamps start at one hour reports an hour too much. The streams'
-// own start and length give the real span; without them (Matroska has none
-// per stream) the container's figure stands.
+bool counted(const AVFormatContext* ic, int index, int videoStream)
+{
+    return index == videoStream || ic->streams[index]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO;
+}
+
+// From the first timestamp of the picture and sound streams to their last.
+// Containers such as MP4 and Matroska count their length from time 0, so a
+// file whose timestamps start at one hour claims an hour too much. The
+// streams' own start and length give the real span; Matroska has none per
+// stream, and its declared length less the first timestamp stands in.
+// MPEG-TS measures its length between timestamps, which is a span already.
+// The declared length, not the packets found, is what the file should hold,
+// so a file cut short still shows as longer than what could be read.
 qint64 mediaLength(AVFormatContext* ic, int videoStream)
 {
     qint64 first = std::numeric_limits<qint64>::max();
@@ -42,22 +51,27 @@ qint64 mediaLength(AVFormatContext* ic, int videoStream)
     bool complete = true, any = false;
     for (unsigned i = 0; i < ic->nb_streams; ++i) {
         const AVStream* st = ic->streams[i];
-        const bool counted = int(i) == videoStream || st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO;
-        if (!counted)
+        if (!counted(ic, int(i), videoStream))
             continue;
+        if (st->start_time != AV_NOPTS_VALUE)
+            first = qMin<qint64>(first, av_rescale_q(st->start_time, st->time_base, AV_TIME_BASE_Q));
         if (st->start_time == AV_NOPTS_VALUE || st->duration == AV_NOPTS_VALUE || st->duration <= 0) {
             complete = false;
-            break;
+            continue;
         }
         const qint64 start = av_rescale_q(st->start_time, st->time_base, AV_TIME_BASE_Q);
-        const qint64 end = start + av_rescale_q(st->duration, st->time_base, AV_TIME_BASE_Q);
-        first = qMin(first, start);
-        last = qMax(last, end);
+        last = qMax<qint64>(last, start + av_rescale_q(st->duration, st->time_base, AV_TIME_BASE_Q));
         any = true;
     }
     if (complete && any)
         return last - first;
-    return ic->duration != AV_NOPTS_VALUE && ic->duration > 0 ? ic->duration : 0;
+    if (ic->duration == AV_NOPTS_VALUE || ic->duration <= 0)
+        return 0;
+    const qint64 start = ic->start_time;
+    if (ic->duration_estimation_method == AVFMT_DURATION_FROM_STREAM && start != AV_NOPTS_VALUE && start > 0
+        && start < ic->duration)
+        return ic->duration - start;
+    return ic->duration;
 }
 
 }  // namespace

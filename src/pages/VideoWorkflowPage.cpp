@@ -327,6 +327,7 @@ void VideoWorkflowPage::onJobFinish(int retCode, bool bCancel, QString destPath)
     // Read now: the job deletes itself once this returns.
     const auto* job = qobject_cast<FfmpegJob*>(sender());
     const QString reason = job ? job->failureReason() : QString();
+    const FfmpegFailure::Cause cause = job ? job->failureCause() : FfmpegFailure::Cause::Other;
     m_currentJob = nullptr;
     showIdle();
     if (bCancel)
@@ -334,7 +335,7 @@ void VideoWorkflowPage::onJobFinish(int retCode, bool bCancel, QString destPath)
     if (retCode == 0) {
         showSuccess(destPath);
     } else {
-        FailedMessageBox box(this);
+        FailedMessageBox box(this, cause);
         box.setReason(reason);
         box.exec();
     }

@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QUrl>
 
 #ifdef Q_OS_WIN
@@ -19,7 +21,40 @@ void openContainingFolder(const QString& filePath)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(filePath).absolutePath()));
 }
+
+QString& mimeQueryProgram()
+{
+    static QString program;
+    return program;
+}
 }  // namespace
+
+void FileManager::setMimeQueryProgram(const QString& program)
+{
+    mimeQueryProgram() = program;
+}
+
+FileManager::Handler FileManager::defaultHandler(const QString& filePath)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(filePath);
+    return Handler::Unknown;
+#else
+    const QString type = QMimeDatabase().mimeTypeForFile(filePath, QMimeDatabase::MatchExtension).name();
+    QProcess query;
+    const QString program = mimeQueryProgram().isEmpty() ? QStringLiteral("xdg-mime") : mimeQueryProgram();
+    query.start(program, {QStringLiteral("query"), QStringLiteral("default"), type}, QIODevice::ReadOnly);
+    // A short wait: the answer is read from a few small files.
+    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit
+        || query.exitCode() != 0) {
+        query.kill();
+        query.waitForFinished(1000);
+        return Handler::Unknown;
+    }
+    // No program for the type: xdg-mime says nothing, with status 0.
+    return query.readAllStandardOutput().trimmed().isEmpty() ? Handler::None : Handler::Known;
+#endif
+}
 
 void FileManager::showItem(const QString& filePath)
 {

@@ -77,6 +77,19 @@ const KindSpec kKinds[] = {
      {{"firstBtn", QT_TRANSLATE_NOOP("StdMessageBox", "OK"), true, Action::Accept, false},
       {"secondBtn", QT_TRANSLATE_NOOP("StdMessageBox", "Cancel"), true, Action::Accept, true},
       {"whiteBtn", QT_TRANSLATE_NOOP("StdMessageBox", "YES"), false, Action::Reject, false}}},
+    // The video is fine here; the user needs another folder or more space.
+    {"FailedMessageBox", QT_TRANSLATE_NOOP("FailedMessageBox", "Reminder"), true,
+     QT_TRANSLATE_NOOP("FailedMessageBox",
+                       "The output folder cannot take the result. Please choose another folder or free some space."),
+     12, 46, true,
+     {{"okBtn", QT_TRANSLATE_NOOP("FailedMessageBox", "OK"), true, Action::Accept, false}, {}, {}}},
+    {"NoOpenerMessageBox", QT_TRANSLATE_NOOP("NoOpenerMessageBox", "Reminder"), true,
+     QT_TRANSLATE_NOOP("NoOpenerMessageBox",
+                       "No program on this computer opens this file. Show it in its folder instead?"),
+     24, 24, true,
+     {{"folderBtn", QT_TRANSLATE_NOOP("NoOpenerMessageBox", "Show in folder"), true, Action::Accept, false},
+      {"cancelBtn", QT_TRANSLATE_NOOP("NoOpenerMessageBox", "Cancel"), false, Action::Reject, false},
+      {}}},
 };
 
 QString buttonStyle(bool primary, int padding)
@@ -233,7 +246,14 @@ void MessageDialog::run(Action action)
     case Action::Accept: accept(); break;
     case Action::Reject: reject(); break;
     case Action::ShowInFolder: showInFolder(m_destPath); break;
-    case Action::OpenFile: openWithDefaultApp(m_destPath); break;
+    case Action::OpenFile:
+        if (!openWithDefaultApp(m_destPath)) {
+            // Nothing would happen otherwise: say so, and offer the folder.
+            MessageDialog offer(NoOpener, this, m_destPath);
+            if (offer.exec() == QDialog::Accepted)
+                showInFolder(m_destPath);
+        }
+        break;
     }
 }
 

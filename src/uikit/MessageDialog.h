@@ -23,6 +23,8 @@ public:
         FileNotExists,  // the source vanished: OK
         QuitProcess,    // quit during a job? NO / YES
         Question,       // texts set by the caller: first button / white button
+        OutputFailed,   // a job failed because of the output folder: OK
+        NoOpener,       // no program opens the result: show in folder / cancel
     };
     // What a button does: close the dialog with a result, or hand the
     // output file to the desktop and stay open.

@@ -24,7 +24,8 @@ void UpgradeLatestVersion::setVersion(const QString& version)
 
 void UpgradeLatestVersion::retranslate()
 {
-    titleLabel()->setText(tr("Update Completed"));
+    // Nothing was updated: the window answers a check.
+    titleLabel()->setText(tr("Check for Updates"));
     m_upToDate->setText(tr("You're up to date!"));
     m_versionLabel->setText(tr("You're on the latest version %1").arg(m_version));
     m_ok->setText(tr("OK"));

@@ -18,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,6 +58,11 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(const QString& notes, QWidget* parent
     m_clickHere->setCursor(Qt::PointingHandCursor);
     m_clickHere->setStyleSheet(QStringLiteral("font-size: 14px;\nfont-family: Open Sans;\ncolor: #51B1F3;"));
     buttonRow()->insertWidget(0, m_clickHere);
+    m_showPackage = new StdLabel(contentFrame());
+    m_showPackage->setObjectName(QStringLiteral("showPackageBtn"));
+    m_showPackage->setCursor(Qt::PointingHandCursor);
+    m_showPackage->setStyleSheet(m_clickHere->styleSheet());
+    buttonRow()->insertWidget(1, m_showPackage);
     m_cancel = addButton("cancelBtnLabel", false);
     m_retry = addButton("retryBtnLabel", true);
 
@@ -66,6 +70,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(const QString& notes, QWidget* parent
     connect(closeButton(), &QPushButton::clicked, this, [this] { onCloseClicked(); });
     connect(m_cancel, &StdLabel::sClicked, this, [this] { onCloseClicked(); });
     connect(m_clickHere, &StdLabel::sClicked, this, &UpgradeProgress10Dlg::onClickHereDownloadClicked);
+    connect(m_showPackage, &StdLabel::sClicked, this, [this] { showInFolder(m_installerPath); });
     if (Fetchkit* fetchkit = Fetchkit::instance()) {
         connect(fetchkit, &Fetchkit::sDownloading, this, &UpgradeProgress10Dlg::onDownloading);
         connect(fetchkit, &Fetchkit::sDownloadDone, this, &UpgradeProgress10Dlg::onDownloadDone);
@@ -125,7 +130,26 @@ void UpgradeProgress10Dlg::retranslate()
     case View::WebOnly:
         m_heading->setText(tr("Please download the new version from our website."));
         break;
+    case View::Installing:
+        m_heading->setText(tr("The download is complete. Installing the new version..."));
+        break;
+    case View::Installed:
+#ifdef Q_OS_WIN
+        // The shell only reports that the installer runs.
+        m_heading->setText(tr("The installer of the new version has been started."));
+#else
+        m_heading->setText(tr("The new version has been installed."));
+#endif
+        break;
+    case View::NotInstalled:
+        if (m_installOutcome == ElevatedStart::Outcome::Failed)
+            m_heading->setText(tr("The new version could not be installed."));
+        else
+            m_heading->setText(tr("The new version needs administrator rights to install, "
+                                  "and they were not given."));
+        break;
     }
+    m_showPackage->setText(tr("Show the package in its folder"));
     m_failedLabel->setText(m_view == View::Damaged ? tr("The download is damaged. Please try again.")
                                                    : tr("Failed"));
     m_clickHere->setText(tr("Click here to download >"));
@@ -143,10 +167,12 @@ void UpgradeProgress10Dlg::showView(View view)
 {
     m_view = view;
     const bool progress = view == View::Progress;
-    m_progressWd->setVisible(progress);
     m_failedLabel->setVisible(view == View::Failed || view == View::Damaged);
-    m_clickHere->setVisible(!progress);
-    m_retry->setVisible(view != View::WebOnly);
+    const bool installing = view == View::Installing || view == View::Installed;
+    m_progressWd->setVisible(progress || installing);
+    m_clickHere->setVisible(!progress && !installing);
+    m_showPackage->setVisible(view == View::NotInstalled);
+    m_retry->setVisible(view != View::WebOnly && view != View::Installing);
     retranslate();
 }
 
@@ -186,10 +212,6 @@ void UpgradeProgress10Dlg::onDownloadDone(int callbackId, int threadIdx)
     }
     setPercent(100);
     startInstaller();
-    QTimer::singleShot(2000, this, [this] {
-        m_readyToInstall = true;
-        retranslate();
-    });
 }
 
 bool UpgradeProgress10Dlg::installerIsIntact() const
@@ -209,7 +231,19 @@ void UpgradeProgress10Dlg::startInstaller()
 {
     // Written first: the installer may end this process.
     Config::instance()->setUpgradeNotice(true, Config::runningVersion());
-    ElevatedStart::start(m_installerPath);
+    showView(View::Installing);
+    ElevatedStart::start(m_installerPath, this,
+                         [this](ElevatedStart::Outcome outcome) { onInstallerOutcome(outcome); });
+}
+
+void UpgradeProgress10Dlg::onInstallerOutcome(ElevatedStart::Outcome outcome)
+{
+    m_installOutcome = outcome;
+    // "Install" starts it again, whatever came of this run.
+    m_readyToInstall = true;
+    if (outcome != ElevatedStart::Outcome::Done)
+        qCWarning(lcUpdate) << "installer not run to its end:" << int(outcome);
+    showView(outcome == ElevatedStart::Outcome::Done ? View::Installed : View::NotInstalled);
 }
 
 void UpgradeProgress10Dlg::onRetryBtnClicked()

@@ -1,5 +1,6 @@
 #pragma once
 #include "UpdateWindow.h"
+#include "platform/ElevatedStart.h"
 
 class QLabel;
 class QProgressBar;
@@ -38,13 +39,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class View { Progress, Failed, Damaged, WebOnly };
+    enum class View { Progress, Failed, Damaged, WebOnly, Installing, Installed, NotInstalled };
     void startDownload();
     void showView(View view);
     void setPercent(int percent);
     // The file's size and SHA-256 match the manifest.
     bool installerIsIntact() const;
     void startInstaller();
+    void onInstallerOutcome(ElevatedStart::Outcome outcome);
 
     QLabel* m_heading;
     QWidget* m_progressWd;
@@ -55,6 +57,7 @@ private:
     StdLabel* m_clickHere;
     StdLabel* m_cancel;
     StdLabel* m_retry;
+    StdLabel* m_showPackage;
 
     int m_callbackId = -1;
     QString m_installerPath;
@@ -63,4 +66,5 @@ private:
     bool m_readyToInstall = false;
     bool m_failed = false;
     View m_view = View::Progress;
+    ElevatedStart::Outcome m_installOutcome = ElevatedStart::Outcome::Done;
 };

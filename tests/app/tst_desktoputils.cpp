@@ -3,6 +3,7 @@
 // handler for "file" and a stand-in file manager on a private session bus.
 #include "TestHome.h"
 #include "app/DesktopUtils.h"
+#include "platform/FileManager.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -58,6 +59,8 @@ private slots:
     void systemProxyFromEnvironment_data();
     void systemProxyFromEnvironment();
     void openersBuildLocalFileUrls();
+    void openFileNeedsAProgram_data();
+    void openFileNeedsAProgram();
     void showInFolderAsksFileManager();
     void showInFolderOutsideBmpOpensFolder();
     void showInFolderFallsBackWithoutFileManager();
@@ -276,6 +279,51 @@ void TestDesktopUtils::openersBuildLocalFileUrls()
     QVERIFY(recorder.urls[1].isValid() && recorder.urls[1].isLocalFile());
     QCOMPARE(recorder.urls[1].toLocalFile(), file);
     QVERIFY(recorder.urls[1].toString(QUrl::FullyEncoded).startsWith("file://" + QUrl::toPercentEncoding(tmp.path(), "/")));
+}
+
+// A stand-in for "xdg-mime query default <type>": `body` is the script's
+// text after the shebang; the arguments it got are written beside it.
+QString mimeQueryScript(const QString& dir, const QByteArray& body)
+{
+    const QString path = dir + "/xdg-mime-standin";
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    f.write("#!/bin/sh\necho \"$@\" > '" + QFile::encodeName(path) + ".args'\n" + body + "\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+void TestDesktopUtils::openFileNeedsAProgram_data()
+{
+    QTest::addColumn<QByteArray>("script");  // empty: no such program
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("a program for MP4") << QByteArray("echo player.desktop") << true;
+    QTest::newRow("none for MP4") << QByteArray("exit 0") << false;
+    // Nothing known: the desktop's opener has its try.
+    QTest::newRow("query fails") << QByteArray("echo oops >&2; exit 4") << true;
+    QTest::newRow("no xdg-mime") << QByteArray() << true;
+}
+
+void TestDesktopUtils::openFileNeedsAProgram()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(bool, opened);
+    recorder.urls.clear();
+    const QString program = script.isEmpty() ? tmp.path() + "/no-such-program" : mimeQueryScript(tmp.path(), script);
+    QVERIFY(!program.isEmpty());
+    FileManager::setMimeQueryProgram(program);
+    const QString file = tmp.path() + "/result.mp4";
+    const bool result = openWithDefaultApp(file);
+    FileManager::setMimeQueryProgram(QString());
+    QCOMPARE(result, opened);
+    QCOMPARE(recorder.urls.size(), opened ? 1 : 0);
+    if (!script.isEmpty()) {
+        QFile args(program + ".args");
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QCOMPARE(args.readAll(), QByteArray("query default video/mp4\n"));
+    }
 }
 
 void TestDesktopUtils::showInFolderAsksFileManager()

@@ -2,6 +2,8 @@
 
 #include "base/FfmpegFailure.h"
 
+Q_DECLARE_METATYPE(FfmpegFailure::Folder)
+
 // Diagnostic output as ffmpeg 5.1 writes it with "-loglevel level+info".
 class TestFfmpegFailure : public QObject
 {
@@ -42,6 +44,42 @@ private slots:
         QFETCH(QString, log);
         QFETCH(QString, reason);
         QCOMPARE(FfmpegFailure::reasonFrom(log), reason);
+    }
+
+    // Which failures the output folder is to blame for. The output is
+    // /out/.clip.mp4.part; the source lives in the same folder.
+    void cause_data()
+    {
+        using Folder = FfmpegFailure::Folder;
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<Folder>("folder");
+        QTest::addColumn<bool>("outputFolder");
+        const Folder fine{true, true, qint64(50) << 30};
+        QTest::newRow("disk full while writing")
+            << "Could not write header for output file #0 (incorrect codec parameters ?): No space left on device"
+            << fine << true;
+        QTest::newRow("quota") << "av_interleaved_write_frame(): Disk quota exceeded" << fine << true;
+        QTest::newRow("read-only mount") << "/out/.clip.mp4.part: Read-only file system" << fine << true;
+        QTest::newRow("output refused") << "/out/.clip.mp4.part: Permission denied" << fine << true;
+        QTest::newRow("folder gone meanwhile")
+            << "Error writing trailer of /out/.clip.mp4.part: No such file or directory" << fine << true;
+        QTest::newRow("folder gone, vague reason") << "Conversion failed!" << Folder{false, false, -1} << true;
+        QTest::newRow("folder made read-only") << "Conversion failed!" << Folder{true, false, -1} << true;
+        QTest::newRow("almost no space left") << "Conversion failed!" << Folder{true, true, 4096} << true;
+        QTest::newRow("broken source beside the output")
+            << "/out/clip.mp4: Invalid data found when processing input" << fine << false;
+        QTest::newRow("source refused") << "/out/clip.mp4: Permission denied" << fine << false;
+        QTest::newRow("filter refuses the area") << "Logo area is outside of the frame." << fine << false;
+        QTest::newRow("free space unknown") << "moov atom not found" << Folder{true, true, -1} << false;
+        QTest::newRow("no reason") << "" << fine << false;
+    }
+    void cause()
+    {
+        QFETCH(QString, reason);
+        QFETCH(FfmpegFailure::Folder, folder);
+        QFETCH(bool, outputFolder);
+        const auto expected = outputFolder ? FfmpegFailure::Cause::OutputFolder : FfmpegFailure::Cause::Other;
+        QCOMPARE(FfmpegFailure::causeOf(reason, "/out/.clip.mp4.part", folder), expected);
     }
 };
 

@@ -63,6 +63,66 @@ private slots:
         }
     }
 
+    // Progress as a job reports it: whole percents every half second, with
+    // the label's own tick every second in between. A steady job's time
+    // left only goes down; a job that slows down gets more time.
+    void reportedProgress_data()
+    {
+        QTest::addColumn<double>("rate");       // percent per second
+        QTest::addColumn<double>("slowAt");     // seconds; then a quarter of the rate
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("steady, 5.3 %/s") << 5.3 << -1.0 << false;
+        QTest::newRow("steady, 2.7 %/s") << 2.7 << -1.0 << false;
+        QTest::newRow("steady, 1 %/s") << 1.0 << -1.0 << false;
+        QTest::newRow("steady, 0.37 %/s") << 0.37 << -1.0 << false;
+        QTest::newRow("steady, 12 %/s") << 12.0 << -1.0 << false;
+        QTest::newRow("slows down at 30 %") << 3.0 << 10.0 << true;
+    }
+    void reportedProgress()
+    {
+        QFETCH(double, rate);
+        QFETCH(double, slowAt);
+        QFETCH(bool, grows);
+        auto progressAt = [&](double t) {
+            return slowAt < 0 || t <= slowAt ? rate * t : rate * slowAt + rate / 4 * (t - slowAt);
+        };
+        TimeLeftEstimate e;
+        e.sample(0, 0);
+        double reported = 0, before = -1, truth = 0;
+        bool grew = false;
+        // Reports at 0.37 s + i/2, ticks on whole seconds.
+        int reports = 0, ticks = 1;
+        for (int k = 0; k < 4000; ++k) {
+            const double report = 0.37 + reports / 2.0;
+            const double t = qMin(report, double(ticks));
+            if (t == report) {
+                reported = std::floor(progressAt(t));
+                ++reports;
+            } else {
+                ++ticks;
+            }
+            if (reported >= TimeLeftEstimate::kAlmostDonePercent)
+                break;
+            e.sample(t, reported);
+            const double left = e.secondsLeft();
+            if (before >= 0 && left > before + 1e-9) {
+                grew = true;
+                QVERIFY2(grows, qPrintable(QString("%1 s left at %2 s, %3 s before")
+                                               .arg(left).arg(t).arg(before)));
+            }
+            before = left;
+            // The true time left, from the rate at this point.
+            const double now = progressAt(t);
+            truth = (100 - now) / (slowAt < 0 || t <= slowAt ? rate : rate / 4);
+            if (slowAt >= 0 && t > slowAt + 20)
+                break;
+        }
+        QCOMPARE(grew, grows);
+        // Wherever it stopped, the estimate is near the truth.
+        QVERIFY2(qAbs(before - truth) <= qMax(3.0, 0.2 * truth),
+                 qPrintable(QString("%1 s left, truly %2 s").arg(before).arg(truth)));
+    }
+
     void textFor_data()
     {
         QTest::addColumn<double>("seconds");

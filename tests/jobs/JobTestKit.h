@@ -24,12 +24,16 @@ struct Run {
     QSignalSpy* finish = nullptr;
     QSignalSpy* progress = nullptr;
     QString reason;
+    FfmpegFailure::Cause cause = FfmpegFailure::Cause::Other;
     explicit Run(RemoveProcess* j) : job(j)
     {
         finish = new QSignalSpy(j, &RemoveProcess::sFinish);
         progress = new QSignalSpy(j, &RemoveProcess::sProcess);
         // The reason is read while the job still exists, as the page does.
-        QObject::connect(j, &RemoveProcess::sFinish, j, [this] { reason = job->failureReason(); });
+        QObject::connect(j, &RemoveProcess::sFinish, j, [this] {
+            reason = job->failureReason();
+            cause = job->failureCause();
+        });
     }
     ~Run() { delete finish; delete progress; }
     int exitCode() const { return finish->isEmpty() ? -999 : finish->first().at(0).toInt(); }

@@ -62,6 +62,20 @@ QString source(const QString& kind)
     if (kind == "start-3600")
         return TestMedia::make("out-start-3600.mp4", picture("320x240") + tone(440) + kH264
                                + QStringList{"-pix_fmt", "yuv420p", "-c:a", "aac", "-output_ts_offset", "3600"});
+    if (kind == "start-3600-mkv")
+        return TestMedia::make("out-start-3600.mkv", picture("320x240") + tone(440) + kH264
+                               + QStringList{"-pix_fmt", "yuv420p", "-c:a", "aac", "-output_ts_offset", "3600"});
+    if (kind == "start-3600-ts")
+        return TestMedia::make("out-start-3600.ts", picture("320x240") + tone(440) + kH264
+                               + QStringList{"-pix_fmt", "yuv420p", "-c:a", "aac", "-output_ts_offset", "3600"});
+    if (kind == "late-sound")
+        // The sound covers the second half only.
+        return TestMedia::make("out-late-sound.mkv",
+                               picture("320x240")
+                                   + QStringList{"-itsoffset", QString::number(kSeconds / 2), "-f", "lavfi", "-i",
+                                                 QString("sine=frequency=440:sample_rate=48000:duration=%1")
+                                                     .arg(kSeconds / 2)}
+                                   + kH264 + QStringList{"-pix_fmt", "yuv420p", "-c:a", "aac"});
     if (kind == "hevc-10bit")
         return TestMedia::make("out-hevc-10bit.mp4", picture("320x240") + tone(440)
                                + QStringList{"-c:v", "libx265", "-preset", "ultrafast", "-x265-params",
@@ -99,6 +113,8 @@ private slots:
         QTest::newRow("MP4 with a cover picture") << "cover" << QSize(320, 240) << 1;
         QTest::newRow("MKV with two sound tracks") << "two-tracks" << QSize(320, 240) << 2;
         QTest::newRow("starting at 3600 s") << "start-3600" << QSize(320, 240) << 1;
+        QTest::newRow("MKV starting at 3600 s") << "start-3600-mkv" << QSize(320, 240) << 1;
+        QTest::newRow("sound starting late") << "late-sound" << QSize(320, 240) << 1;
         QTest::newRow("10-bit HEVC") << "hevc-10bit" << QSize(320, 240) << 1;
     }
     void playableOutput()
@@ -151,6 +167,10 @@ private slots:
         QTest::newRow("ordinary MP4") << "cover";
         QTest::newRow("misleading title") << "title";
         QTest::newRow("starting at 3600 s") << "start-3600";
+        QTest::newRow("MKV starting at 3600 s") << "start-3600-mkv";
+        // ffmpeg finds no picture after a seek in this one, so it is not
+        // compared picture by picture above.
+        QTest::newRow("MPEG-TS starting at 3600 s") << "start-3600-ts";
         QTest::newRow("without sound") << "silent";
     }
     void progressEndsAtWhole()
@@ -202,10 +222,20 @@ private slots:
         QVERIFY2(qAbs(info.durationUs - qint64(kSeconds * 1e6)) <= 100000, qPrintable(QString::number(info.durationUs)));
     }
 
-    // The length counts from the first timestamp, not from zero.
+    // The length counts from the first timestamp, not from zero, in every
+    // container; and from the picture when the sound starts later.
+    void probeLengthFromFirstTimestamp_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("MP4") << "start-3600";
+        QTest::newRow("MKV") << "start-3600-mkv";
+        QTest::newRow("MPEG-TS") << "start-3600-ts";
+        QTest::newRow("sound starting late") << "late-sound";
+    }
     void probeLengthFromFirstTimestamp()
     {
-        const MediaInfo info = MediaProbe::probe(source("start-3600"));
+        QFETCH(QString, kind);
+        const MediaInfo info = MediaProbe::probe(source(kind));
         QVERIFY(info.opened);
         QVERIFY2(qAbs(info.durationUs - qint64(kSeconds * 1e6)) <= 100000, qPrintable(QString::number(info.durationUs)));
         QVERIFY(!MediaProbe::probe("/no/such/file.mp4").opened);

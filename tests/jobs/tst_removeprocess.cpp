@@ -242,7 +242,25 @@ private slots:
         QCOMPARE(readFile(dest), QByteArray("the user's own file"));
         QCOMPARE(filesIn(out.path()), QStringList{"mine.mp4"});
         QCOMPARE(fileHash(m_clip), sourceBefore);
+        // The source is at fault, though the missing one shares the folder.
+        QCOMPARE(run.cause, FfmpegFailure::Cause::Other);
         QVERIFY(!Config::instance()->isRemoving);
+    }
+
+    // The output folder goes away while ffmpeg works: the failure names the
+    // folder, not the video.
+    void outputFolderGone()
+    {
+        QTemporaryDir out;
+        const QString folder = out.path() + "/results";
+        QVERIFY(QDir().mkpath(folder));
+        Run run(new RemoveProcess(folder + "/clean.mp4", m_clip, {kRemove}, out.path() + "/t1",
+                                  out.path() + "/t2"));
+        QVERIFY(QDir(folder).removeRecursively());
+        QTRY_VERIFY_WITH_TIMEOUT(run.job.isNull(), 60000);
+        QVERIFY(run.exitCode() != 0);
+        QCOMPARE(run.cause, FfmpegFailure::Cause::OutputFolder);
+        QVERIFY(!run.reason.isEmpty());
     }
 
     void cancelMidRun()

@@ -100,7 +100,10 @@ int streamCount(const QString& path, const QString& kind)
 {
     const QString out = probe({"-select_streams", kind, "-show_entries", "stream=index",
                                "-of", "csv=p=0", path});
-    return out.isEmpty() ? 0 : out.split('\n', Qt::SkipEmptyParts).size();
+    // MPEG-TS lists each stream twice: in its program and on its own.
+    QStringList indexes = out.split('\n', Qt::SkipEmptyParts);
+    indexes.removeDuplicates();
+    return indexes.size();
 }
 
 } // namespace TestMedia

@@ -1,4 +1,5 @@
 #include "platform/Compositor.h"
+#include "platform/FileManager.h"
 #include "uikit/AutoCloseFloatTip.h"
 #include "uikit/CancelProcessMessageBox.h"
 #include "uikit/FailedMessageBox.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -48,6 +50,10 @@ const QVector<DialogCase>& dialogCases()
          {"folderBtn=Open folder", "fileBtn=Open file"}, 24},
         {"FailedMessageBox", [](QWidget* p) { return new FailedMessageBox(p); },
          "Reminder", "The process failed. Please re-upload the video.", {"okBtn=OK"}, 12},
+        {"FailedMessageBox_outputFolder",
+         [](QWidget* p) { return new FailedMessageBox(p, FfmpegFailure::Cause::OutputFolder); }, "Reminder",
+         "The output folder cannot take the result. Please choose another folder or free some space.",
+         {"okBtn=OK"}, 12},
         {"CancelProcessMessageBox", [](QWidget* p) { return new CancelProcessMessageBox(p); },
          "Plumora", "The video is being processed. Are you sure you want to cancel?",
          {"cancelBtn=NO", "yesBtn=YES"}, 24},
@@ -98,6 +104,20 @@ class TestDialogs : public QObject
 private:
     UrlSink m_sink;
     std::unique_ptr<QWidget> m_main;
+    QTemporaryDir m_tmp;
+
+    // A stand-in for "xdg-mime" that names a program for every type, or none.
+    QString mimeQuery(bool program)
+    {
+        const QString path = m_tmp.filePath(program ? "mime-known" : "mime-none");
+        QFile f(path);
+        if (!f.exists() && f.open(QIODevice::WriteOnly)) {
+            f.write(program ? "#!/bin/sh\necho player.desktop\n" : "#!/bin/sh\nexit 0\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        return path;
+    }
 
     // Stands in for the main window the tips centre on.
     void showMainWindow(const QRect& geometry)
@@ -113,6 +133,9 @@ private slots:
     void initTestCase()
     {
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_sink, "open");
+        // Whatever this machine has, an MP4 has a program unless a test says not.
+        QVERIFY(m_tmp.isValid());
+        FileManager::setMimeQueryProgram(mimeQuery(true));
     }
 
     void cleanupTestCase()
@@ -220,6 +243,8 @@ private slots:
         for (const DialogCase& c : dialogCases())
             QTest::addRow("%s closeBtn", c.name) << QString::fromLatin1(c.name) << "closeBtn" << int(QDialog::Rejected);
         QTest::newRow("Failed OK") << "FailedMessageBox" << "okBtn" << int(QDialog::Accepted);
+        QTest::newRow("Failed output folder OK") << "FailedMessageBox_outputFolder" << "okBtn"
+                                                 << int(QDialog::Accepted);
         QTest::newRow("Cancel NO") << "CancelProcessMessageBox" << "cancelBtn" << int(QDialog::Rejected);
         QTest::newRow("Cancel YES") << "CancelProcessMessageBox" << "yesBtn" << int(QDialog::Accepted);
         QTest::newRow("Quit NO") << "QuitProcessMessageBox" << "cancelBtn" << int(QDialog::Rejected);
@@ -345,6 +370,49 @@ private slots:
         QVERIFY(d->isVisible());
     }
 
+    // No program opens an MP4: the user hears so and may have the folder.
+    void openFileWithoutProgram_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("folderShown");
+        QTest::newRow("show in folder") << "folderBtn" << true;
+        QTest::newRow("cancel") << "cancelBtn" << false;
+    }
+    void openFileWithoutProgram()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, folderShown);
+        FileManager::setMimeQueryProgram(mimeQuery(false));
+        RemoveSuccessMessageBox d(kDest);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QString offered, folderText;
+        // The offer runs its own loop; answer it from there once it shows.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* offer = qobject_cast<MessageDialog*>(w);
+                if (!offer || offer == &d || !offer->isVisible() || offer->kind() != MessageDialog::NoOpener)
+                    continue;
+                poll.stop();
+                offered = offer->message();
+                folderText = offer->button("folderBtn")->text();
+                offer->button(answer)->click();
+            }
+        });
+        poll.start(20);
+        QTest::mouseClick(d.findChild<QPushButton*>("fileBtn"), Qt::LeftButton);
+        FileManager::setMimeQueryProgram(mimeQuery(true));
+        QCOMPARE(offered, QString("No program on this computer opens this file. Show it in its folder instead?"));
+        QCOMPARE(folderText, QString("Show in folder"));
+        const QList<QUrl> folder{QUrl::fromLocalFile(QFileInfo(kDest).absolutePath())};
+        if (folderShown)
+            QTRY_COMPARE(m_sink.urls, folder);
+        else
+            QVERIFY(m_sink.urls.isEmpty());
+        QVERIFY(d.isVisible());
+    }
+
     // Raising the application must not drop a maximised window to its
     // normal size.
     void resultDialogKeepsMainWindowState_data()
@@ -460,6 +528,9 @@ private slots:
                           box->setFirstButtonText(QStringLiteral("NO"));
                           box->setWhiteButtonText(QStringLiteral("YES"));
                           return box;
+                      }, {}, {}, {}, 24});
+        shots.append({"NoOpenerMessageBox", [](QWidget* p) {
+                          return new MessageDialog(MessageDialog::NoOpener, p, kDest);
                       }, {}, {}, {}, 24});
         shots.append({"FailedMessageBox_reason", [](QWidget* p) {
                           auto* box = new FailedMessageBox(p);

@@ -120,7 +120,7 @@ void TestUpdateCheck::manifest()
         });
     } else if (result == UpdateFixture::NotNeed) {
         UpdateFixture::onWindow<UpgradeLatestVersion>([&](UpgradeLatestVersion* d) {
-            seen = d->findChild<QLabel*>("versionLabel")->text();
+            seen = d->titleLabel()->text() + "|" + d->findChild<QLabel*>("versionLabel")->text();
             d->reject();
         });
     }
@@ -141,7 +141,8 @@ void TestUpdateCheck::manifest()
         QTRY_COMPARE(seen, "A new version " + Upgrade::instance()->version()
                                + " is available. Would you like to update now?|" + notes);
     } else if (result == UpdateFixture::NotNeed) {
-        QTRY_COMPARE(seen, QString("You're on the latest version 1.0.1"));
+        // Nothing was updated, and the title does not claim so.
+        QTRY_COMPARE(seen, QString("Check for Updates|You're on the latest version 1.0.1"));
         QCOMPARE(SettingsDatabase::instance()->getValue("APP_VERSION"), Upgrade::instance()->version());
     } else {
         QTRY_COMPARE(checking->text(), QString("Could not check for updates. Please try again later."));

@@ -1,6 +1,7 @@
 // The installer download window: progress, failure and retry, the digest
 // check before anything is started, the elevated start, and the mandatory
 // windows that only "Update" or the exit question can leave.
+#include <QDesktopServices>
 #include <QLabel>
 #include <cstdio>
 #include <QProcess>
@@ -21,6 +22,16 @@ QString text(QWidget* w, const char* name)
     auto* l = w->findChild<QLabel*>(name);
     return l ? l->text() : QStringLiteral("<no %1>").arg(name);
 }
+// Records what the window hands to the desktop.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
 bool shown(QWidget* w, const char* name)
 {
     auto* c = w->findChild<QWidget*>(name);
@@ -36,6 +47,8 @@ private slots:
     void init();
     void installer_data();
     void installer();
+    void installNotDone_data();
+    void installNotDone();
     void reportsForAnotherDownload();
     void mandatoryWindowsStayOpen_data();
     void mandatoryWindowsStayOpen();
@@ -118,6 +131,7 @@ void TestUpdateInstaller::installer()
         }
         if (outcome == "started") {
             QTRY_COMPARE_WITH_TIMEOUT(text(dlg, "progressLabel"), QString("100%"), 60000);
+            QVERIFY(text(dlg, "headingLabel") != QString("Downloading the new version..."));
             QCOMPARE(dlg->callbackId(), id);
             QTRY_COMPARE_WITH_TIMEOUT(m_fx->recorded(), "apt-get\ninstall\n-y\n" + path + "\n", 30000);
             QFile f(path);
@@ -126,6 +140,8 @@ void TestUpdateInstaller::installer()
             QCOMPARE(SettingsDatabase::instance()->getValue("version_upgrade_success_dialog"), QString("1"));
             QCOMPARE(SettingsDatabase::instance()->getValue("version_before_upgrade"), QString("1.0.1"));
             QTRY_COMPARE_WITH_TIMEOUT(retry->text(), QString("Install"), 15000);
+            QCOMPARE(text(dlg, "headingLabel"), QString("The new version has been installed."));
+            QVERIFY(!shown(dlg, "showPackageBtn"));
             // "Install" starts it again.
             QFile::remove(m_fx->recordFile());
             QTest::mouseClick(retry, Qt::LeftButton);
@@ -144,6 +160,66 @@ void TestUpdateInstaller::installer()
     QTRY_VERIFY(!alive);
     QVERIFY(!Upgrade::installerDownloading());
     QVERIFY(!UpgradeProgress10Dlg::current());
+}
+
+void TestUpdateInstaller::installNotDone_data()
+{
+    QTest::addColumn<QByteArray>("elevation");  // the stand-in's script; empty: no such program
+    QTest::addColumn<QString>("heading");
+    const QString refused = "The new version needs administrator rights to install, and they were not given.";
+    QTest::newRow("no elevation program") << QByteArray() << refused;
+    QTest::newRow("dialog dismissed") << QByteArray("exit 126") << refused;
+    QTest::newRow("not authorised") << QByteArray("exit 127") << refused;
+    QTest::newRow("apt-get failed") << QByteArray("exit 100") << "The new version could not be installed.";
+}
+
+// Without administrator rights "Install" says why and offers the package's
+// folder, and can be tried again.
+void TestUpdateInstaller::installNotDone()
+{
+    QFETCH(QByteArray, elevation);
+    QFETCH(QString, heading);
+    QTemporaryDir dir;
+    QString program = dir.filePath("no-such-pkexec");
+    if (!elevation.isEmpty()) {
+        program = dir.filePath("elevation.sh");
+        QFile f(program);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + elevation + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QString recorder = ElevatedStart::elevationProgram();
+    struct Restore {
+        QString program;
+        ~Restore() { ElevatedStart::setElevationProgram(program); }
+    } restore{recorder};
+    ElevatedStart::setElevationProgram(program);
+    UrlSink sink;
+    QDesktopServices::setUrlHandler("file", &sink, "open");
+
+    m_fx->setMode("file");
+    m_fx->serveManifest(UpdateFixture::manifest("1.0.2", false, m_fx->installerSha256()));
+    QCOMPARE(UpdateFixture::runCheck(), UpdateFixture::Need);
+    UpgradeProgress10Dlg dlg("notes");
+    dlg.show();
+    auto* retry = dlg.findChild<StdLabel*>("retryBtnLabel");
+    QTRY_COMPARE_WITH_TIMEOUT(retry->text(), QString("Install"), 60000);
+    QCOMPARE(text(&dlg, "headingLabel"), heading);
+    QVERIFY(shown(&dlg, "showPackageBtn"));
+    QCOMPARE(text(&dlg, "showPackageBtn"), QString("Show the package in its folder"));
+
+    // The package's folder, in the file manager or opened itself.
+    QTest::mouseClick(dlg.findChild<StdLabel*>("showPackageBtn"), Qt::LeftButton);
+    QTRY_COMPARE(sink.urls, (QList<QUrl>{QUrl::fromLocalFile(QFileInfo(dlg.installerPath()).absolutePath())}));
+    QDesktopServices::unsetUrlHandler("file");
+
+    // Tried again, with the rights given this time.
+    ElevatedStart::setElevationProgram(recorder);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx->recorded(), "apt-get\ninstall\n-y\n" + dlg.installerPath() + "\n", 30000);
+    QTRY_COMPARE(text(&dlg, "headingLabel"), QString("The new version has been installed."));
+    QVERIFY(!shown(&dlg, "showPackageBtn"));
 }
 
 void TestUpdateInstaller::reportsForAnotherDownload()
