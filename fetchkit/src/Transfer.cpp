@@ -374,17 +374,16 @@ Transfer::Outcome Transfer::finalize()
     report(true);
     if (m_task.stopRequested() != Task::Stop::None)
         return Outcome::Stopped;  // stopped from within that report
-    if (m_plan.total >= 0 && !m_file.resize(m_plan.total))  // drops the tag
-        return Outcome::Failed;
-    m_file.close();
-    const std::string part = m_task.partPath();
-    std::error_code ec;
     if (m_plan.total >= 0) {
-        if (!m_plan.complete() || static_cast<int64_t>(fs::file_size(part, ec)) != m_plan.total || ec)
+        // Every byte is in: the tag after the data goes.
+        if (!m_plan.complete() || !m_file.resize(m_plan.total) || m_file.size() != m_plan.total)
             return Outcome::Failed;
     } else if (!m_liveComplete) {
         return Outcome::Failed;
     }
+    m_file.close();
+    const std::string part = m_task.partPath();
+    std::error_code ec;
     fs::rename(part, m_task.destination(), ec);
     if (ec)
         return Outcome::Failed;
