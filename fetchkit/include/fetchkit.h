@@ -29,6 +29,11 @@ extern "C" {
 #define FETCHKIT_STATE_PAUSED 1  /* pauseDownload took effect; goonDownload continues */
 #define FETCHKIT_STATE_FAILED 64 /* the task stopped; what arrived is kept for goonDownload */
 
+/* Returned by downloadFile and goonDownload: another running task, of this
+ * process or another, is downloading to the same destination. Nothing was
+ * started and the other task's files are untouched. */
+#define FETCHKIT_ERROR_BUSY (-2)
+
 /*
  * Progress, at most about ten times a second per task. threadIdx is the
  * range (0 .. threadbits-1) with threadBlocksize its length and
@@ -69,9 +74,13 @@ FETCHKIT_API void setDownloadOperateStateCallback(FetchkitDownloadOperateStateCa
  * and small files use fewer ranges. reserved1 and reserved2 are ignored.
  * Data goes to destination + ".part" and is moved into place when complete;
  * destination + ".rec" records the progress while the task is unfinished, and
- * a new task for the same url and destination continues from it.
- * Returns a fresh task id, or -1 when the url or the record is unusable (then
- * no callback follows).
+ * a new task for the same url and destination continues from it when the
+ * part file is still the one the record was written with (else it starts
+ * from zero). While a task runs, destination + ".lock" claims the
+ * destination for it.
+ * Returns a fresh task id; -1 when the url or the record is unusable or the
+ * destination is a folder, FETCHKIT_ERROR_BUSY when the destination is in
+ * use (then no callback follows).
  */
 FETCHKIT_API int downloadFile(const char* url, char* taskRecord, int threadbits, int reserved1,
                               int reserved2);
@@ -80,12 +89,16 @@ FETCHKIT_API int downloadFile(const char* url, char* taskRecord, int threadbits,
  * Returns 0, or -1 for an unknown or finished task. */
 FETCHKIT_API int pauseDownload(int callbackId);
 /* Continues a failed or paused task with range requests from the bytes
- * already there. Returns 0 (also when it is running), -1 for an unknown or
- * finished task. */
+ * already there; called while the task's last report is still delivered, it
+ * continues once that report returns. Returns 0 (also when it is running),
+ * -1 for an unknown or finished task, FETCHKIT_ERROR_BUSY when another task
+ * now runs on the destination. */
 FETCHKIT_API int goonDownload(int callbackId);
-/* Stops the task and removes its partial data and record. No callback of the
- * task runs after it returns (called from a callback of the same task, the
- * stop completes after that callback returns). Returns 0, or -1 when unknown. */
+/* Stops the task and removes its partial data and record, also when called
+ * from a callback of the same task; no callback of the task runs after it
+ * returns (apart from the rest of the callback it was called from). Files
+ * that another task now runs on are left alone. Returns 0, or -1 when
+ * unknown. */
 FETCHKIT_API int cancelDownoad(int callbackId);
 /* Cancels every task as cancelDownoad does. */
 FETCHKIT_API void terminationAll(void);

@@ -3,7 +3,7 @@
 #include "Task.h"
 
 #include <curl/curl.h>
-#include <vector>
+#include <filesystem>
 
 namespace fetchkit {
 
@@ -26,14 +26,21 @@ Library::~Library()
 
 int Library::download(const std::string& url, const std::string& destination, int threadbits)
 {
+    // A folder, or a path naming one, can never be the file: refused before
+    // anything is made beside or inside it.
+    std::error_code ec;
+    const char last = destination.back();
+    if (last == '/' || last == '\\' || std::filesystem::is_directory(destination, ec))
+        return -1;
     std::lock_guard<std::mutex> lock(m_mutex);
     reapLocked();
     const int id = m_nextId++;
     if (m_nextId <= 0)
         m_nextId = 1;
     auto task = std::make_shared<Task>(id, url, destination, threadbits);
+    if (task->start(m_settings) == Task::Start::Busy)
+        return FETCHKIT_ERROR_BUSY;
     m_tasks[id] = task;
-    task->start(m_settings);
     return id;
 }
 
@@ -60,14 +67,35 @@ int Library::resume(int id)
     const std::shared_ptr<Task> task = find(id);
     if (!task)
         return -1;
-    if (task->onWorkerThread())
-        return task->state() == Task::State::Done ? -1 : 0;  // its own run is still going
     TransferSettings settings;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         settings = m_settings;
     }
-    return task->start(settings) ? 0 : -1;
+    switch (task->start(settings)) {
+    case Task::Start::Started:
+        return 0;
+    case Task::Start::Busy:
+        return FETCHKIT_ERROR_BUSY;
+    case Task::Start::Finished:
+        break;
+    }
+    return -1;
+}
+
+void Library::stopAndClean(const std::shared_ptr<Task>& task)
+{
+    if (task->onWorkerThread()) {
+        // Called from this task's own report: the worker stops once the
+        // report returns, but the files go now, before the caller goes on.
+        task->removeFiles();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_tasks[task->id()] = task;  // kept until its worker is done with it
+        return;
+    }
+    task->join();
+    if (task->state() != Task::State::Done)
+        task->removeFiles();
 }
 
 int Library::cancel(int id)
@@ -82,16 +110,7 @@ int Library::cancel(int id)
         m_tasks.erase(it);
     }
     task->requestStop(Task::Stop::Cancel);
-    if (task->onWorkerThread()) {
-        // Called from this task's own report: the worker removes the files
-        // once the report returns. Keep the task until then.
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_tasks[id] = task;
-        return 0;
-    }
-    task->join();
-    if (task->state() != Task::State::Done)
-        task->removeFiles();
+    stopAndClean(task);
     return 0;
 }
 
@@ -105,28 +124,14 @@ void Library::cancelAll()
     // All are told first, so they stop side by side rather than in turn.
     for (auto& [id, task] : tasks)
         task->requestStop(Task::Stop::Cancel);
-    for (auto& [id, task] : tasks) {
-        if (task->onWorkerThread())
-            continue;
-        task->join();
-        if (task->state() != Task::State::Done)
-            task->removeFiles();
-    }
-    // A task whose own report called this ends after the report returns;
-    // the table keeps it until then.
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto& [id, task] : tasks) {
-        if (task->onWorkerThread())
-            m_tasks[id] = task;
-    }
+    for (auto& [id, task] : tasks)
+        stopAndClean(task);
 }
 
 void Library::reapLocked()
 {
     for (auto it = m_tasks.begin(); it != m_tasks.end();) {
-        const Task::State s = it->second->state();
-        const bool finished = s == Task::State::Done || s == Task::State::Cancelled;
-        if (finished && it->second->workerExited() && !it->second->onWorkerThread())
+        if (it->second->reapable() && !it->second->onWorkerThread())
             it = m_tasks.erase(it);
         else
             ++it;

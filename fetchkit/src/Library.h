@@ -29,6 +29,8 @@ public:
 private:
     Library();
     std::shared_ptr<Task> find(int id);
+    // After a cancel: waits for the worker and removes the task's files.
+    void stopAndClean(const std::shared_ptr<Task>& task);
     // Drops finished tasks whose workers have returned.
     void reapLocked();
 

@@ -18,11 +18,14 @@ PartFile::~PartFile()
 
 #ifdef _WIN32
 
-bool PartFile::open(const std::string& path, bool truncate)
+bool PartFile::open(const std::string& path, Mode mode)
 {
     close();
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                           truncate ? CREATE_ALWAYS : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Deletable while open: a cancel from within a report removes it at once.
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                           mode == Mode::Fresh ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return false;
     m_handle = h;
@@ -58,6 +61,23 @@ bool PartFile::writeAt(const char* data, size_t size, int64_t offset)
     return true;
 }
 
+bool PartFile::readAt(char* data, size_t size, int64_t offset) const
+{
+    while (size > 0) {
+        OVERLAPPED ov = {};
+        ov.Offset = static_cast<DWORD>(offset & 0xFFFFFFFF);
+        ov.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        const DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+        DWORD got = 0;
+        if (!m_handle || !ReadFile(m_handle, data, chunk, &got, &ov) || got == 0)
+            return false;
+        data += got;
+        size -= got;
+        offset += got;
+    }
+    return true;
+}
+
 int64_t PartFile::size() const
 {
     LARGE_INTEGER s;
@@ -73,10 +93,11 @@ void PartFile::close()
 
 #else
 
-bool PartFile::open(const std::string& path, bool truncate)
+bool PartFile::open(const std::string& path, Mode mode)
 {
     close();
-    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0644);
+    m_fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (mode == Mode::Fresh ? O_CREAT | O_TRUNC : 0),
+                  0644);
     return m_fd >= 0;
 }
 
@@ -94,6 +115,21 @@ bool PartFile::writeAt(const char* data, size_t size, int64_t offset)
 {
     while (size > 0) {
         const ssize_t n = ::pwrite(m_fd, data, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+        offset += n;
+    }
+    return true;
+}
+
+bool PartFile::readAt(char* data, size_t size, int64_t offset) const
+{
+    while (size > 0) {
+        const ssize_t n = ::pread(m_fd, data, size, static_cast<off_t>(offset));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

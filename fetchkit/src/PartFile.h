@@ -14,12 +14,15 @@ public:
     PartFile(const PartFile&) = delete;
     PartFile& operator=(const PartFile&) = delete;
 
-    // Opens or creates the file; truncate empties it first.
-    bool open(const std::string& path, bool truncate);
+    enum class Mode { Existing, Fresh };
+    // Existing opens the file only if it is there; Fresh creates or empties it.
+    bool open(const std::string& path, Mode mode);
     bool isOpen() const;
     // Sets the length, so ranges beyond the end can be written at once.
     bool resize(int64_t size);
     bool writeAt(const char* data, size_t size, int64_t offset);
+    // True when exactly `size` bytes were read.
+    bool readAt(char* data, size_t size, int64_t offset) const;
     int64_t size() const;
     void close();
 

@@ -1,7 +1,10 @@
 #include "TaskPlan.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace fetchkit {
@@ -43,33 +46,57 @@ void TaskPlan::split(int parts, int64_t minRange)
     }
 }
 
-bool TaskPlan::save(const std::string& path) const
+namespace {
+
+// A whole decimal number with nothing after it.
+bool toInt(const std::string& text, int64_t& out)
 {
-    // Written aside and renamed, so a crash never leaves half a record.
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << "fetchkit-record 1\n"
-            << "url " << url << "\n"
-            << "fetch " << fetchUrl << "\n"
-            << "total " << total << "\n"
-            << "validator " << validator << "\n";
-        for (const Range& r : ranges)
-            out << "range " << r.start << " " << r.end << " " << r.done << "\n";
-        if (!out.flush())
-            return false;
-    }
-    std::remove(path.c_str());
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
 }
 
-bool TaskPlan::load(const std::string& path, const std::string& expectedUrl)
+bool isTag(const std::string& text)
 {
-    std::ifstream in(path, std::ios::binary);
+    return text.size() == TaskPlan::kTagSize
+        && std::all_of(text.begin(), text.end(),
+                       [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); });
+}
+
+}  // namespace
+
+std::string TaskPlan::newTag()
+{
+    std::random_device random;
+    static const char digits[] = "0123456789abcdef";
+    std::string tag;
+    while (tag.size() < kTagSize) {
+        const unsigned value = random();
+        for (int i = 0; i < 8 && tag.size() < kTagSize; ++i)
+            tag += digits[(value >> (4 * i)) & 0xF];
+    }
+    return tag;
+}
+
+std::string TaskPlan::serialize() const
+{
+    std::ostringstream out;
+    out << "fetchkit-record 2\n"
+        << "url " << url << "\n"
+        << "fetch " << fetchUrl << "\n"
+        << "total " << total << "\n"
+        << "validator " << validator << "\n"
+        << "tag " << tag << "\n";
+    for (const Range& r : ranges)
+        out << "range " << r.start << " " << r.end << " " << r.done << "\n";
+    return out.str();
+}
+
+bool TaskPlan::parse(const std::string& text, const std::string& expectedUrl)
+{
+    std::istringstream in(text);
     std::string line;
-    if (!in || !std::getline(in, line) || line != "fetchkit-record 1")
+    if (!std::getline(in, line) || line != "fetchkit-record 2")
         return false;
     TaskPlan p;
     bool haveTotal = false;
@@ -83,23 +110,31 @@ bool TaskPlan::load(const std::string& path, const std::string& expectedUrl)
             p.fetchUrl = value;
         } else if (key == "validator") {
             p.validator = value;
+        } else if (key == "tag") {
+            p.tag = value;
         } else if (key == "total") {
-            std::istringstream(value) >> p.total;
+            if (haveTotal || !toInt(value, p.total))
+                return false;
             haveTotal = true;
         } else if (key == "range") {
+            const size_t a = value.find(' ');
+            const size_t b = a == std::string::npos ? a : value.find(' ', a + 1);
             Range r;
-            std::istringstream s(value);
-            if (!(s >> r.start >> r.end >> r.done))
+            if (b == std::string::npos || p.ranges.size() >= kMaxRanges
+                || !toInt(value.substr(0, a), r.start) || !toInt(value.substr(a + 1, b - a - 1), r.end)
+                || !toInt(value.substr(b + 1), r.done))
                 return false;
             p.ranges.push_back(r);
         }
     }
     // Only a length-checked plan can be continued; anything odd starts over.
-    if (p.url != expectedUrl || !haveTotal || p.total < 0 || p.ranges.empty() || p.fetchUrl.empty())
+    if (p.url != expectedUrl || !haveTotal || p.total < 0 || p.total > kMaxTotal || p.ranges.empty()
+        || p.fetchUrl.empty() || !isTag(p.tag))
         return false;
     int64_t expectStart = 0;
     for (const Range& r : p.ranges) {
-        if (r.start != expectStart || r.end < r.start || r.done < 0 || r.done > r.end - r.start)
+        if (r.start != expectStart || r.end < r.start || r.end > p.total || r.done < 0
+            || r.done > r.end - r.start)
             return false;
         expectStart = r.end;
     }
@@ -108,6 +143,34 @@ bool TaskPlan::load(const std::string& path, const std::string& expectedUrl)
     p.known = true;
     *this = p;
     return true;
+}
+
+bool TaskPlan::save(const std::string& path) const
+{
+    // Written aside and renamed, so a crash never leaves half a record.
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out << serialize();
+        if (!out.flush())
+            return false;
+    }
+    std::remove(path.c_str());
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+bool TaskPlan::load(const std::string& path, const std::string& expectedUrl)
+{
+    // A sound record is a few hundred bytes; a huge file is not one.
+    constexpr size_t kMaxRecord = 64 * 1024;
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kMaxRecord + 1, '\0');
+    if (!in.read(&text[0], static_cast<std::streamsize>(text.size())) && !in.eof())
+        return false;
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text.size() <= kMaxRecord && parse(text, expectedUrl);
 }
 
 }  // namespace fetchkit

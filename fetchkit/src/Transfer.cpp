@@ -1,11 +1,11 @@
 #include "Transfer.h"
 
+#include "ResponseHeaders.h"
 #include "Task.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -27,15 +27,7 @@ struct Transfer::Connection
     bool checked = false;     // the answer's status and range were accepted
     bool filled = false;      // the range is full; the rest is cut off on purpose
     bool active = true;
-    // Headers of the latest answer (a redirect starts a new one).
-    bool acceptRanges = false;
-    bool hasLocation = false;
-    int64_t rangeStart = -1;
-    int64_t rangeTotal = -1;
-    std::string etag;
-    std::string lastModified;
-
-    std::string validator() const { return etag.empty() ? lastModified : etag; }
+    ResponseHeaders headers;  // of the latest answer (a redirect starts a new one)
 };
 
 Transfer::Transfer(Task& task, const TransferSettings& settings)
@@ -54,7 +46,7 @@ Transfer::~Transfer()
 Transfer::Outcome Transfer::run()
 {
     if (!prepareFile())
-        return Outcome::Failed;
+        return m_failed ? m_failure : Outcome::Failed;
     if (!m_plan.known) {
         addConnection(0, true);
     } else {
@@ -81,12 +73,14 @@ Transfer::Outcome Transfer::run()
         m_pendingRanges.clear();
         if (m_failed)
             break;
+        if (m_task.stopRequested() != Task::Stop::None)
+            break;
         if (std::none_of(m_connections.begin(), m_connections.end(),
                          [](const auto& c) { return c->active; }))
             return finalize();
         report(false);
         if (m_plan.known && m_plan.total >= 0 && Clock::now() - m_lastSave > std::chrono::seconds(1)) {
-            m_plan.save(m_task.recordPath());
+            m_task.saveRecord();
             m_lastSave = Clock::now();
         }
         // Woken at once by curl_multi_wakeup when a caller asks to stop.
@@ -98,19 +92,26 @@ Transfer::Outcome Transfer::run()
 bool Transfer::prepareFile()
 {
     std::error_code ec;
-    const fs::path parent = fs::path(m_task.destination()).parent_path();
-    if (!parent.empty())
-        fs::create_directories(parent, ec);
-    // A length-less answer cannot be continued; such a task starts over.
-    const bool fresh = !m_plan.known || m_plan.total < 0;
-    if (fresh) {
-        const std::string url = m_plan.url;
-        m_plan = TaskPlan();
-        m_plan.url = url;
-    }
-    if (!m_file.open(m_task.partPath(), fresh))
+    if (fs::is_directory(m_task.destination(), ec)) {
+        fail(Outcome::Changed);  // can never be completed; nothing is kept
         return false;
-    return fresh || m_file.size() == m_plan.total || m_file.resize(m_plan.total);
+    }
+    // A length-less answer cannot be continued; such a task starts over. So
+    // does one whose part file is not the one the plan was made with: the
+    // ranges it calls done would be someone else's bytes, or holes.
+    bool fresh = !m_plan.known || m_plan.total < 0;
+    if (!fresh) {
+        std::string tag(TaskPlan::kTagSize, '\0');
+        fresh = !m_file.open(m_task.partPath(), PartFile::Mode::Existing)
+            || m_file.size() != m_plan.total + static_cast<int64_t>(tag.size())
+            || !m_file.readAt(&tag[0], tag.size(), m_plan.total) || tag != m_plan.tag;
+    }
+    if (fresh) {
+        m_plan = TaskPlan();
+        m_plan.url = m_task.url();
+        return m_file.open(m_task.partPath(), PartFile::Mode::Fresh);
+    }
+    return true;
 }
 
 bool Transfer::addConnection(int range, bool probe)
@@ -167,48 +168,14 @@ size_t Transfer::onHeader(char* data, size_t size, size_t count, void* user)
 {
     auto& c = *static_cast<Connection*>(user);
     const size_t n = size * count;
-    std::string line(data, n);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-        line.pop_back();
-    if (line.empty()) {
+    if (c.headers.feed(data, n) == ResponseHeaders::Line::End) {
         // End of an answer's headers. Redirects that will be followed and
         // interim or proxy answers (no status yet) are not the answer.
         long status = 0;
         curl_easy_getinfo(c.easy, CURLINFO_RESPONSE_CODE, &status);
-        const bool redirect = status >= 300 && status < 400 && c.hasLocation;
+        const bool redirect = status >= 300 && status < 400 && c.headers.hasLocation;
         if (status >= 200 && !redirect && !c.checked && !c.owner->check(c))
             return 0;
-        return n;
-    }
-    if (line.compare(0, 5, "HTTP/") == 0) {
-        c.hasLocation = false;
-        c.acceptRanges = false;
-        c.rangeStart = c.rangeTotal = -1;
-        c.etag.clear();
-        c.lastModified.clear();
-        return n;
-    }
-    const size_t colon = line.find(':');
-    if (colon == std::string::npos)
-        return n;
-    std::string name = line.substr(0, colon);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    std::string value = line.substr(colon + 1);
-    value.erase(0, value.find_first_not_of(" \t"));
-    if (name == "accept-ranges") {
-        c.acceptRanges = value.find("bytes") != std::string::npos;
-    } else if (name == "content-range") {
-        long long start = -1, last = -1, total = -1;
-        if (std::sscanf(value.c_str(), "bytes %lld-%lld/%lld", &start, &last, &total) >= 2)
-            c.rangeStart = start;
-        c.rangeTotal = total;
-    } else if (name == "etag") {
-        c.etag = value;
-    } else if (name == "last-modified") {
-        c.lastModified = value;
-    } else if (name == "location") {
-        c.hasLocation = true;
     }
     return n;
 }
@@ -261,15 +228,16 @@ bool Transfer::check(Connection& c)
         return !m_failed;
     }
     if (status == 206) {
-        if (c.rangeStart < 0 || c.rangeStart > c.requested) {
+        const ResponseHeaders& h = c.headers;
+        if (h.rangeFirst < 0 || h.rangeFirst > c.requested || h.rangeLast < c.requested) {
             fail(Outcome::Failed);  // not the bytes asked for
             return false;
         }
-        if (m_plan.total >= 0 && c.rangeTotal >= 0 && c.rangeTotal != m_plan.total) {
+        if (m_plan.total >= 0 && h.rangeTotal >= 0 && h.rangeTotal != m_plan.total) {
             fail(Outcome::Changed);
             return false;
         }
-        c.skip = c.requested - c.rangeStart;
+        c.skip = c.requested - h.rangeFirst;
     } else if (status == 200) {
         // Ranges refused: the whole file comes again; the part before ours is skipped.
         curl_off_t length = -1;
@@ -283,14 +251,15 @@ bool Transfer::check(Connection& c)
         httpError(status);
         return false;
     }
-    const std::string v = c.validator();
+    const std::string& v = c.headers.validator();
     if (!m_plan.validator.empty() && !v.empty() && v != m_plan.validator) {
         fail(Outcome::Changed);
         return false;
     }
     if (!m_begun) {
         m_begun = true;
-        Reports::started(m_task.id(), static_cast<int>(status), m_plan.total);
+        if (m_task.mayReport())
+            Reports::started(m_task.id(), static_cast<int>(status), m_plan.total);
     }
     c.checked = true;
     return true;
@@ -302,30 +271,41 @@ void Transfer::decidePlan(Connection& c)
     curl_easy_getinfo(c.easy, CURLINFO_EFFECTIVE_URL, &effective);
     curl_off_t length = -1;
     curl_easy_getinfo(c.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    m_plan.fetchUrl = effective ? effective : m_plan.url;
-    m_plan.total = length;
-    m_plan.validator = c.validator();
-    const int wanted = m_task.threadbits() > 0 ? m_task.threadbits() : 4;
-    m_plan.split(length > 0 && c.acceptRanges ? wanted : 1, kMinRange);
-    m_plan.known = true;
-    c.range = 0;
-    if (length >= 0 && !m_file.resize(length)) {
+    if (length > TaskPlan::kMaxTotal) {
         fail(Outcome::Failed);
         return;
     }
+    m_plan.fetchUrl = effective ? effective : m_plan.url;
+    m_plan.total = length;
+    m_plan.validator = c.headers.validator();
+    const int wanted = m_task.threadbits() > 0 ? m_task.threadbits() : 4;
+    m_plan.split(length > 0 && c.headers.acceptRanges ? wanted : 1, kMinRange);
+    m_plan.known = true;
+    c.range = 0;
+    if (length >= 0) {
+        // The tag after the data names this part file; it goes at the end.
+        m_plan.tag = TaskPlan::newTag();
+        if (!m_file.resize(length + static_cast<int64_t>(m_plan.tag.size()))
+            || !m_file.writeAt(m_plan.tag.data(), m_plan.tag.size(), length)) {
+            fail(Outcome::Failed);
+            return;
+        }
+    }
     m_begun = true;
-    Reports::started(m_task.id(), 200, length);
+    if (m_task.mayReport())
+        Reports::started(m_task.id(), 200, length);
     for (size_t i = 1; i < m_plan.ranges.size(); ++i)
         m_pendingRanges.push_back(static_cast<int>(i));
     if (length >= 0)
-        m_plan.save(m_task.recordPath());
+        m_task.saveRecord();
 }
 
 void Transfer::httpError(long status)
 {
     if (!m_begun) {
         m_begun = true;
-        Reports::started(m_task.id(), static_cast<int>(status), m_plan.total);
+        if (m_task.mayReport())
+            Reports::started(m_task.id(), static_cast<int>(status), m_plan.total);
     }
     fail(Outcome::Failed);
 }
@@ -349,7 +329,8 @@ void Transfer::finishConnection(Connection& c, int result)
     }
     if (r.end < 0)
         m_liveComplete = true;
-    Reports::finished(m_task.id(), c.range);
+    if (m_task.mayReport())
+        Reports::finished(m_task.id(), c.range);
 }
 
 void Transfer::fail(Outcome outcome)
@@ -373,7 +354,7 @@ void Transfer::report(bool force)
     m_reportedDone.resize(m_plan.ranges.size(), -1);
     const int64_t total = m_plan.total < 0 ? 0 : m_plan.total;
     int64_t sum = 0, sumDelta = 0;
-    for (int i = 0; i < parts; ++i) {
+    for (int i = 0; i < parts && m_task.mayReport(); ++i) {
         const Range& r = m_plan.ranges[i];
         const int64_t before = m_reportedDone[i] < 0 ? r.done : m_reportedDone[i];
         const int64_t delta = r.done - before;
@@ -384,21 +365,25 @@ void Transfer::report(bool force)
         sumDelta += delta;
     }
     const int64_t speed = seconds > 0 ? static_cast<int64_t>(sumDelta / seconds) : 0;
-    Reports::progress(m_task.id(), parts, -1, total, total, sum, speed);
+    if (m_task.mayReport())
+        Reports::progress(m_task.id(), parts, -1, total, total, sum, speed);
 }
 
 Transfer::Outcome Transfer::finalize()
 {
     report(true);
-    m_file.close();
-    const std::string part = m_task.partPath();
-    std::error_code ec;
+    if (m_task.stopRequested() != Task::Stop::None)
+        return Outcome::Stopped;  // stopped from within that report
     if (m_plan.total >= 0) {
-        if (!m_plan.complete() || static_cast<int64_t>(fs::file_size(part, ec)) != m_plan.total || ec)
+        // Every byte is in: the tag after the data goes.
+        if (!m_plan.complete() || !m_file.resize(m_plan.total) || m_file.size() != m_plan.total)
             return Outcome::Failed;
     } else if (!m_liveComplete) {
         return Outcome::Failed;
     }
+    m_file.close();
+    const std::string part = m_task.partPath();
+    std::error_code ec;
     fs::rename(part, m_task.destination(), ec);
     if (ec)
         return Outcome::Failed;

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 FfmpegProgress::FfmpegProgress(qint64 durationUs)
     : m_durationUs(durationUs)
 {
@@ -60,5 +63,11 @@ qint64 FfmpegProgress::timeStrToMillisecond(const QString& hhmmss)
     const qint64 hours = parts.at(0).toLongLong();
     const qint64 minutes = parts.at(1).toLongLong();
     const double seconds = parts.at(2).toDouble();
+    // Each part kept to a quarter of the range, so the sum cannot overflow
+    // either; beyond that (or "nan") the text is no time.
+    constexpr qint64 kQuarter = std::numeric_limits<qint64>::max() / 4;
+    if (hours < -kQuarter / 3600000 || hours > kQuarter / 3600000 || minutes < -kQuarter / 60000
+        || minutes > kQuarter / 60000 || !(std::abs(seconds) < double(kQuarter / 1000)))
+        return 0;
     return hours * 3600000 + minutes * 60000 + static_cast<qint64>(seconds * 1000.0);
 }

@@ -23,7 +23,8 @@ public:
     bool isEnded() const { return m_ended; }
 
     // "hh:mm:ss.xx" to milliseconds; anything without exactly three
-    // colon-separated parts ("N/A") gives 0.
+    // colon-separated parts ("N/A"), or too large to count in milliseconds,
+    // gives 0.
     static qint64 timeStrToMillisecond(const QString& hhmmss);
 
 private:

@@ -197,6 +197,8 @@ int Fetchkit::download(const QString& url, const QString& destination, int a, in
     std::copy(path.cbegin(), path.cend(), record.begin());
     QMutexLocker lock(&m_registerLock);
     const int id = m_downloadFile(trimmedUrl(url).toLocal8Bit().constData(), record.data(), a, b, c);
+    if (id == kDestinationBusy)
+        qCWarning(lcFetchkit) << "download destination in use by another download:" << destination;
     if (id >= 0 && b != 0)
         m_monitor->addTask(id, a);
     return id;

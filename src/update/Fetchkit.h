@@ -18,6 +18,9 @@ class Fetchkit : public QObject
 public:
     // Size of the task record handed to the library.
     static constexpr int kTaskRecordSize = 2160;
+    // What download() returns when another download, of this process or
+    // another, is writing to the same destination.
+    static constexpr int kDestinationBusy = -2;
 
     // Loads the library from QCoreApplication::applicationDirPath().
     Fetchkit();
@@ -33,7 +36,8 @@ public:
 
     void checkUpdateYoutbueDl(const QByteArray& workingFolder);
     void setProxyServer(const QByteArray& address, const QByteArray& credentials);
-    // The task id the reports repeat, or -1 when nothing was started.
+    // The task id the reports repeat; negative when nothing was started
+    // (kDestinationBusy when the destination is in use).
     int download(const QString& url, const QString& destination, int a = 0, int b = 0, int c = 0);
     void cancel(int id);
     void resume(int id);

@@ -6,12 +6,10 @@
 #include "UpdateLog.h"
 #include "app/Config.h"
 #include "app/StoragePath.h"
+#include "base/UpdateManifest.h"
 #include "base/Version.h"
 
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
 
 namespace {
 bool s_installerDownloading = false;
@@ -159,23 +157,15 @@ bool Upgrade::readManifest(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxManifestBytes)
         return false;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    const std::optional<UpdateManifest> manifest = UpdateManifest::parse(file.readAll());
+    if (!manifest)
         return false;
-    const QJsonObject o = doc.object();
-    const QString version = o.value(QStringLiteral("version")).toString();
-    if (version.isEmpty())
-        return false;
-    m_forceUpdate = o.value(QStringLiteral("forceUpdate")).toBool(false);
-    m_version = version;
-    m_date = o.value(QStringLiteral("date")).toString();
-    m_remark = o.value(QStringLiteral("remark")).toString();
-    // Only a well-formed digest counts; anything else means "no digest".
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
-    const QString sha = o.value(QStringLiteral("sha256")).toString();
-    m_sha256 = hex.match(sha).hasMatch() ? sha.toLower() : QString();
-    m_size = qMax<qint64>(0, qint64(o.value(QStringLiteral("size")).toDouble(0)));
+    m_forceUpdate = manifest->forceUpdate;
+    m_version = manifest->version;
+    m_date = manifest->date;
+    m_remark = manifest->remark;
+    m_sha256 = manifest->sha256;
+    m_size = manifest->size;
     return true;
 }
 

@@ -36,6 +36,11 @@ private slots:
         QTest::newRow("garbage seconds") << "00:01:xx" << qint64(60000);
         // ffmpeg's placeholder for an unknown timestamp; must not overflow.
         QTest::newRow("huge negative hours") << "-577014:32:22.77" << qint64(-2077248457230LL);
+        // Beyond what milliseconds can count: no time rather than a wrapped one.
+        QTest::newRow("seconds past the range") << "00:00:555555555555555555555555555553.018594" << qint64(0);
+        QTest::newRow("hours past the range") << "9223372036854775807:00:00.00" << qint64(0);
+        QTest::newRow("minutes past the range") << "00:-9223372036854775807:00.00" << qint64(0);
+        QTest::newRow("not a number") << "00:00:nan" << qint64(0);
     }
     void timeParser()
     {

@@ -6,11 +6,24 @@
 
 std::mutex CallbackLog::s_mutex;
 QVector<CallbackLog::Event> CallbackLog::s_events;
+CallbackLog::Hook CallbackLog::s_hook;
 
 void CallbackLog::add(const Event& e)
 {
+    Hook hook;
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_events.append(e);
+        hook = s_hook;
+    }
+    if (hook)
+        hook(e);
+}
+
+void CallbackLog::setHook(Hook hook)
+{
     std::lock_guard<std::mutex> lock(s_mutex);
-    s_events.append(e);
+    s_hook = std::move(hook);
 }
 
 void CallbackLog::install()

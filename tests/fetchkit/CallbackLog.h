@@ -1,7 +1,6 @@
 #pragma once
 #include <mutex>
 #include <QVector>
-#include <QVector>
 #include <functional>
 
 // Records every report of the download library, from whichever thread it
@@ -35,8 +34,14 @@ public:
 
     static bool has(const QVector<Event>& events, Kind kind, int value);
 
+    // Runs on the reporting thread after each event is recorded, so a test
+    // can act from inside a report; an empty function removes it.
+    using Hook = std::function<void(const Event&)>;
+    static void setHook(Hook hook);
+
 private:
     static void add(const Event& e);
     static std::mutex s_mutex;  // std::mutex, so ThreadSanitizer sees it
     static QVector<Event> s_events;  // under s_mutex
+    static Hook s_hook;  // under s_mutex; called outside it
 };
