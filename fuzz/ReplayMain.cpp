@@ -40,7 +40,7 @@ int main(int argc, char** argv)
             std::cerr << "cannot read " << f.string() << '\n';
             return 1;
         }
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::vector<char> bytes {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         // A buffer of exactly the input's size, so a sanitizer build sees
         // reads past its end.
         std::unique_ptr<uint8_t[]> data(new uint8_t[bytes.size() + (bytes.empty() ? 1 : 0)]);

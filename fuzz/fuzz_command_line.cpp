@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<char> text(data, data + size);
     text.push_back('\0');
-    std::vector<char*> argv{const_cast<char*>("plumora")};
+    std::vector<char*> argv {const_cast<char*>("plumora")};
     for (size_t start = 0; start < text.size();) {
         argv.push_back(text.data() + start);
         while (text[start] != '\0')

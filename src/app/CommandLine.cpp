@@ -17,6 +17,9 @@ QString absoluteFile(const QString& arg, const QString& workingDir)
         if (url.isLocalFile())
             path = url.toLocalFile();
     }
+    // QDir takes a leading ':' for a resource; here it starts a file's name.
+    if (path.startsWith(QLatin1Char(':')))
+        path.prepend(QLatin1String("./"));
     return QDir::cleanPath(QDir(workingDir).absoluteFilePath(path));
 }
 }  // namespace

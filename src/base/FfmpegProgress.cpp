@@ -41,7 +41,14 @@ bool FfmpegProgress::takeLine(const QByteArray& line)
         // "N/A" before the first frame, negative while timestamps settle.
         if (!ok || us < 0)
             return false;
-        next = int(qMin<qint64>(99, us * 100 / m_durationUs));
+        // Past the length stays below the end; before it, "us * 100" would
+        // overflow from some 2900 years on, where a hundredth of the length
+        // divides exactly enough.
+        qint64 share = 99;
+        if (us < m_durationUs)
+            share = us <= std::numeric_limits<qint64>::max() / 100 ? us * 100 / m_durationUs
+                                                                  : us / (m_durationUs / 100);
+        next = int(qMin<qint64>(99, share));
         // Never backwards: the bar only moves forward.
         next = qMax(next, m_percent);
     } else {

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <limits>
+
 std::optional<UpdateManifest> UpdateManifest::parse(const QByteArray& json)
 {
     QJsonParseError error;
@@ -22,6 +24,8 @@ std::optional<UpdateManifest> UpdateManifest::parse(const QByteArray& json)
     static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
     const QString sha = o.value(QStringLiteral("sha256")).toString();
     m.sha256 = hex.match(sha).hasMatch() ? sha.toLower() : QString();
-    m.size = qMax<qint64>(0, qint64(o.value(QStringLiteral("size")).toDouble(0)));
+    // A size no file can have is no size (and must not reach the cast).
+    const double size = o.value(QStringLiteral("size")).toDouble(0);
+    m.size = size > 0 && size < double(std::numeric_limits<qint64>::max()) ? qint64(size) : 0;
     return m;
 }

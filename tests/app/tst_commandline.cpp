@@ -41,6 +41,9 @@ void TestCommandLine::parse_data()
     QTest::newRow("first of several files") << QStringList{"a.mp4", "b.mp4"} << run << remove << "/work/in/a.mp4";
     QTest::newRow("path cleaned") << QStringList{"../x/./y.mkv"} << run << remove << "/work/x/y.mkv";
     QTest::newRow("absolute kept") << QStringList{"/v/z.mov"} << run << remove << "/v/z.mov";
+    // A leading colon is part of the name, not Qt's resource prefix.
+    QTest::newRow("name starting with a colon") << QStringList{":odd/c.mp4"} << run << remove << "/work/in/:odd/c.mp4";
+    QTest::newRow("file URL to a colon name") << QStringList{"file::/..//c.mp4"} << run << remove << "/work/in/c.mp4";
     QTest::newRow("file URL") << QStringList{"file:///v/a%20b.mp4"} << run << remove << "/v/a b.mp4";
     QTest::newRow("after -- a file") << QStringList{"--", "--add"} << run << remove << "/work/in/--add";
     QTest::newRow("toolkit option passes") << QStringList{"-reverse", "c.mp4"} << run << remove << "/work/in/c.mp4";

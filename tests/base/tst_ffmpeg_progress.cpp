@@ -84,6 +84,12 @@ private slots:
         // Sound a packet longer than the picture: held below the end.
         QTest::newRow("past the length")
             << qint64(2000000) << QList<QByteArray>{"out_time_us=2020136\nprogress=continue\n"} << QList<int>{99};
+        // Positions and lengths whose hundredfold overflows 64 bits.
+        QTest::newRow("position far past the length")
+            << qint64(2000000) << QList<QByteArray>{"out_time_us=5555555555555555555\n"} << QList<int>{99};
+        QTest::newRow("half of a huge length")
+            << qint64(4611686018427387903LL) << QList<QByteArray>{"out_time_us=2305843009213693951\n"}
+            << QList<int>{50};
         QTest::newRow("end") << qint64(2000000)
             << QList<QByteArray>{block, "out_time_us=2020136\nprogress=end\n"} << QList<int>{50, 100};
         QTest::newRow("nothing after the end") << qint64(2000000)
