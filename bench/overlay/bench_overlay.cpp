@@ -34,13 +34,13 @@ int main(int argc, char** argv)
     logo.save(logoPath);
     OverlayItem image;
     image.imagePath = logoPath;
-    image.pixmap = QPixmap::fromImage(logo);
+    image.image = logo;
     image.rect = QRect(900, 500, 240, 120);
     image.nOpacity = 30;
     OverlayItem text;
     text.rect = QRect(60, 40, 400, 120);
-    text.pixmap = QPixmap::fromImage(OverlayPicture::renderText(
-        "Plumora", QFont("DejaVu Sans"), 48, Qt::white, text.rect.size(), text.rect.size()));
+    text.image = OverlayPicture::renderText("Plumora", QFont("DejaVu Sans"), 48, Qt::white,
+                                            text.rect.size(), text.rect.size());
     const QVector<OverlayItem> items{text, image};
     // The job's own command line: it writes a hidden file and renames it,
     // so the direct run writes the same kind of file under the same options.

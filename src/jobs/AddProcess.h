@@ -5,7 +5,7 @@
 
 #include "FfmpegJob.h"
 #include "OverlayGraph.h"
-#include "OverlayItem.h"
+#include "model/OverlayItem.h"
 
 // One watermark addition: every text and image item blended over the chosen
 // picture stream, from pictures written into a private folder that lives as

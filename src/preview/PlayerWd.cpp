@@ -162,6 +162,7 @@ void PlayerWd::focusPlayButton()
 
 void PlayerWd::clearWidgets() { m_container->clearWidgets(); }
 QVector<OverlayItem> PlayerWd::getItems() { return m_container->getItems(); }
+BoxList* PlayerWd::boxList() { return m_container->boxList(); }
 int PlayerWd::widgetCount() { return m_container->widgetCount(); }
 QVector<QRect> PlayerWd::getRects() { return m_container->getRects(); }
 void PlayerWd::addImageWidget(QString path) { m_container->addImageWidget(path); }

@@ -50,7 +50,7 @@ OverlayItem imageItem(const QString& path, QRect rect, int nOpacity)
 {
     OverlayItem item;
     item.imagePath = path;
-    item.pixmap = QPixmap::fromImage(OverlayPicture::loadUpright(path));
+    item.image = OverlayPicture::loadUpright(path);
     item.rect = rect;
     item.nOpacity = nOpacity;
     return item;
@@ -150,8 +150,8 @@ void TestAddProcess::picturesLandWherePlaced()
     const QRect textRect(20, 150, 120, 40);
     OverlayItem text;
     text.rect = textRect;
-    text.pixmap = QPixmap::fromImage(OverlayPicture::renderText(
-        "TEST", QFont("DejaVu Sans"), 20, Qt::white, textRect.size(), textRect.size()));
+    text.image = OverlayPicture::renderText(
+        "TEST", QFont("DejaVu Sans"), 20, Qt::white, textRect.size(), textRect.size());
 
     const QString dest = m_out.path() + "/placed.mp4";
     auto* job = new AddProcess(dest, clip, {imageItem(m_red, redRect, 30), text},
@@ -237,8 +237,8 @@ void TestAddProcess::cancelLeavesNothing()
     QVERIFY(!clip.isEmpty());
     OverlayItem text;
     text.rect = QRect(10, 10, 200, 60);
-    text.pixmap = QPixmap::fromImage(OverlayPicture::renderText(
-        "Cancel", QFont("DejaVu Sans"), 20, Qt::white, text.rect.size(), text.rect.size()));
+    text.image = OverlayPicture::renderText(
+        "Cancel", QFont("DejaVu Sans"), 20, Qt::white, text.rect.size(), text.rect.size());
     const QString dest = m_out.path() + "/cancelled/out.mp4";
     QDir().mkpath(m_out.path() + "/cancelled");
     auto* job = new AddProcess(dest, clip, {text}, m_out.path() + "/a.lock", m_out.path() + "/b.lock");

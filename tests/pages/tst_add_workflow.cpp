@@ -29,7 +29,6 @@
 #include "player/VideoPlayer.h"
 #include "preview/BoxDragController.h"
 #include "preview/ContainerWd.h"
-#include "preview/Controls.h"
 #include "preview/TContainer.h"
 #include "uikit/SuccessMessageBox.h"
 
@@ -207,7 +206,7 @@ void TestAddWorkflow::outputMatchesPreview()
     TContainer* image = selectedBox();
     QVERIFY(image);
     QCOMPARE(panels()->currentIndex(), 1);
-    Controls::instance()->opacity(image->id(), 30);
+    page->findChild<ContainerWd*>()->boxList()->setOpacity(image->id(), 30);
     const QRect imageShown = fit.toVideo(BoxDragController::frameOf(image->geometry()));
 
     QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);

@@ -25,7 +25,6 @@
 #include "common/FunctionTransfer.h"
 #include "player/VideoPlayer.h"
 #include "preview/ContainerWd.h"
-#include "preview/Controls.h"
 #include "preview/PlayerWd.h"
 #include "preview/ShowVideoWidget.h"
 #include "preview/TContainer.h"
@@ -533,8 +532,8 @@ void TestPlayerWd::layerComposesOverPicture()
     panel->addTextWidget();
     QCOMPARE(panel->widgetCount(), 3);
     TContainer* text = layer->widgets().last();
-    Controls::instance()->text(text->id(), "Plumora preview");
-    Controls::instance()->fontSize(text->id(), 40);
+    layer->boxList()->setText(text->id(), "Plumora preview");
+    layer->boxList()->setFontSize(text->id(), 40);
     QTRY_VERIFY_WITH_TIMEOUT(text->hasFocus(), kWait);
     QVERIFY(text->isSelected());
     QVERIFY(!layer->widgets().first()->isSelected());
