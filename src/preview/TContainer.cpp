@@ -117,6 +117,15 @@ void TContainer::join(const BoxModel& box)
 {
     m_id = m_list->add(box);
     connect(m_list, &BoxList::sChanged, this, &TContainer::onListChanged);
+    // One box shows as selected: a box selected without ever holding focus
+    // would otherwise keep its handles when another one is chosen.
+    connect(m_list, &BoxList::sSelected, this, [this](int id) {
+        if (id != m_id && m_selected) {
+            m_selected = false;
+            m_drag.reset();
+            repaintLayer();
+        }
+    });
 }
 
 const BoxModel& TContainer::model() const

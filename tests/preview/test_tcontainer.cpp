@@ -320,6 +320,15 @@ void TestTContainer::propertySlotsFollowOwnId()
     b->select();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), b->id());
+
+    // Only the chosen box shows as selected, also when the other one was
+    // selected without ever holding the focus.
+    a->select();
+    QVERIFY(a->isSelected());
+    QVERIFY(!b->isSelected());
+    b->select();
+    QVERIFY(b->isSelected());
+    QVERIFY(!a->isSelected());
 }
 
 void TestTContainer::resizeHandles_data()
