@@ -259,8 +259,10 @@ void TestSingleInstance::requestReachesRunningInstance()
     SingleInstance running(name);
     QVERIFY(running.tryRun());
     QVERIFY(!running.takeRequest());
+    QSignalSpy arrived(&running, &SingleInstance::requestArrived);
 
     QVERIFY(!startFromOtherThread(name, request));
+    QCOMPARE(arrived.count(), 1);
     StartRequest got;
     got.page = StartPage(-1);
     QVERIFY(running.takeRequest(&got));
@@ -282,6 +284,7 @@ void TestSingleInstance::foreignDataIsDropped()
     const QString name = m_tmp.path() + "/foreign.socket";
     SingleInstance running(name);
     QVERIFY(running.tryRun());
+    QSignalSpy arrived(&running, &SingleInstance::requestArrived);
 
     QLocalSocket peer;
     peer.connectToServer(name);
@@ -290,6 +293,7 @@ void TestSingleInstance::foreignDataIsDropped()
     peer.flush();
     QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QLocalSocket::UnconnectedState, 10000);
     QVERIFY(!running.takeRequest());
+    QCOMPARE(arrived.count(), 0);
 
     // Still serving.
     const StartRequest request{StartPage::Remove, "/v/a.mp4"};

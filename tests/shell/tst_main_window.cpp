@@ -99,8 +99,8 @@ void TestMainWindow::initTestCase()
     QCOMPARE(MainWindow::instance(), window);
     QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
     QVERIFY(child<QPushButton>("menuHomeBtn")->isChecked());
-    // onInit runs a second after construction: libraries and the poll.
-    QTest::qWait(1300);
+    // onInit runs a second after construction and starts the silent update check.
+    QTRY_VERIFY_WITH_TIMEOUT(Config::instance()->isUpdateChecked, 5000);
 }
 
 void TestMainWindow::cleanupTestCase()
