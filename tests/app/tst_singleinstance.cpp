@@ -119,12 +119,9 @@ private:
     }
     static bool waitUntilListening(QProcess& p, const QString& runtimeDir)
     {
-        for (int i = 0; i < 300 && p.state() != QProcess::NotRunning; ++i) {
-            if (listening(runtimeDir + "/plumora.socket"))
-                return true;
-            QTest::qWait(100);
-        }
-        return false;
+        const QString socket = runtimeDir + "/plumora.socket";
+        QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning || listening(socket); }, 30000);
+        return p.state() != QProcess::NotRunning && listening(socket);
     }
     static void stop(QProcess& p)
     {

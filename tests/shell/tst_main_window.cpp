@@ -238,6 +238,7 @@ void TestMainWindow::closeWhileRemovingAnsweredNo()
     QVERIFY(window->isVisible());
     QVERIFY(workflow->isProcessing());
     QVERIFY(running);
+    // Time for a wrongly cancelled job to end.
     QTest::qWait(300);
     QVERIFY(running);
 
@@ -393,6 +394,7 @@ void TestMainWindow::sigtermWhileRemovingChild()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir + "/.long(1).mp4.part").size() > 0, 20000);
     qInfo("SIGTERM sent");
     ::kill(::getpid(), SIGTERM);
+    // The handler ends the process from the event loop; running on is the fault.
     QTest::qWait(10000);
     QFAIL("the application is still running after SIGTERM");
 }
