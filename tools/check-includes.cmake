@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.16)
 # Fails when a source file includes a header from a layer above its own.
 # Run as: cmake -DSRC=<repo>/src -P tools/check-includes.cmake
 # Each folder lists the folders it may include besides itself; ARCHITECTURE.md
-# explains the order. src/app/main.cpp is the top and may include anything.
+# explains the order. main/ holds the executable's start-up, the top.
 set(allowed_base "")
 set(allowed_platform "base")
 set(allowed_common "base")
@@ -17,7 +17,8 @@ set(allowed_update "base;platform;common;app;analytics;i18n;uikit")
 set(allowed_preview "base;platform;common;model;app;analytics;i18n;player;jobs;uikit")
 set(allowed_pages "base;platform;common;model;app;analytics;i18n;player;jobs;uikit;preview")
 set(allowed_shell "base;platform;common;model;app;analytics;i18n;player;jobs;uikit;preview;pages;update")
-set(layers base platform common model app analytics player jobs i18n uikit update preview pages shell)
+set(allowed_main "base;platform;common;model;app;analytics;i18n;player;jobs;uikit;update;preview;pages;shell")
+set(layers base platform common model app analytics player jobs i18n uikit update preview pages shell main)
 
 if(NOT SRC)
   message(FATAL_ERROR "pass -DSRC=<path to src>")
@@ -27,9 +28,6 @@ set(failures 0)
 foreach(f ${files})
   file(RELATIVE_PATH rel "${SRC}" "${f}")
   string(REGEX MATCH "^[^/]+" layer "${rel}")
-  if(rel STREQUAL "app/main.cpp")
-    continue()
-  endif()
   if(NOT layer IN_LIST layers)
     message(SEND_ERROR "${rel}: folder '${layer}' has no place in the layer table")
     math(EXPR failures "${failures} + 1")

@@ -37,7 +37,7 @@ const char* const kHelpCenterUrl = "https://www.plumora.app/help-center-3/";
 }
 
 MainWindow::MainWindow(QWidget* parent)
-    : BaseDialog(parent, true), ui(new Ui::MainWindow), oneSecondTimer(new QTimer(this))
+    : BaseDialog(parent, true), ui(new Ui::MainWindow)
 {
     s_instance = this;
 
@@ -92,7 +92,14 @@ MainWindow* MainWindow::instance()
 
 void MainWindow::setSingleInstance(SingleInstance* single)
 {
+    if (singleInstance)
+        disconnect(singleInstance, nullptr, this, nullptr);
     singleInstance = single;
+    if (!single)
+        return;
+    connect(single, &SingleInstance::requestArrived, this, &MainWindow::onOneSecondTimerTimeout);
+    // Requests queued before this call have announced themselves already.
+    QTimer::singleShot(0, this, &MainWindow::onOneSecondTimerTimeout);
 }
 
 void MainWindow::onInit()
@@ -104,8 +111,6 @@ void MainWindow::onInit()
     // not bring a second prompt through these slots.
     connect(upgrade, &Upgrade::sCheckFailed, this, &MainWindow::disconnectUpgrade);
     VideoPlayer::initLibraries();
-    connect(oneSecondTimer, &QTimer::timeout, this, &MainWindow::onOneSecondTimerTimeout);
-    oneSecondTimer->start(1000);
     startSilentCheck();
 }
 

@@ -157,6 +157,8 @@ void TestAddWorkflow::cleanup()
     delete window;
     window = nullptr;
     page = nullptr;
+    // Lets the deleted window's deferred deletions (a cancelled job removes
+    // its lock files then) run before the work folder goes.
     QTest::qWait(100);
     delete work;
     work = nullptr;

@@ -311,6 +311,7 @@ void TestPlayerWd::sliderWhilePausedStaysPaused()
     // The engine hands the picture over before it pauses again; under load
     // that gap can be long. Once paused, it must stay so.
     QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
+    // Time for a wrong resume after the seek.
     QTest::qWait(300);
     QVERIFY(player->mIsPause);
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
@@ -328,6 +329,7 @@ void TestPlayerWd::sliderWhilePausedStaysPaused()
     panel->on_playSlider_sliderMoved(50);
     QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * 50) / 2, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
+    // Time for a wrong resume after the seeks.
     QTest::qWait(300);
     QVERIFY(player->mIsPause);
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
@@ -431,6 +433,7 @@ void TestPlayerWd::unreadableFileShowsTipAndDropsFile()
     panel->openFile(missing);
     QTRY_VERIFY_WITH_TIMEOUT(logCount("open file failed 0") == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(tipShowing("This file cannot be opened as a video."), kWait);
+    // Time for a late report of the old file to change the panel.
     QTest::qWait(200);
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Stop));
     QCOMPARE(label()->text(), QString());
@@ -479,11 +482,13 @@ void TestPlayerWd::destroyWhilePlaying()
     panel->openFile(clip65());
     QVERIFY(waitState(VideoPlayerCallBack::Playing));
     QTRY_VERIFY_WITH_TIMEOUT(!panel->container()->getVideoSize().isEmpty(), kWait);
+    // Frames and position reports are in flight while the panel goes.
     QTest::qWait(300);
     delete panel;
     panel = nullptr;
     clearLog();
-    // Nothing of the engine is left to call in: no notification arrives.
+    // Nothing of the engine is left to call in: no notification arrives
+    // in this time.
     QTest::qWait(800);
     QCOMPARE(logCount("PlayerWd::onPlayerStateChanged"), 0);
 
@@ -537,9 +542,10 @@ void TestPlayerWd::layerComposesOverPicture()
     QTRY_VERIFY_WITH_TIMEOUT(text->hasFocus(), kWait);
     QVERIFY(text->isSelected());
     QVERIFY(!layer->widgets().first()->isSelected());
-    QTest::qWait(600);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->player()->currentPositionSeconds() > 0.5, kWait);
     panel->pause();
     QVERIFY(waitState(VideoPlayerCallBack::Pause));
+    // The last picture before the pause reaches the view.
     QTest::qWait(200);
 
     QVERIFY(text->isSelected());

@@ -99,8 +99,8 @@ void TestMainWindow::initTestCase()
     QCOMPARE(MainWindow::instance(), window);
     QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
     QVERIFY(child<QPushButton>("menuHomeBtn")->isChecked());
-    // onInit runs a second after construction: libraries and the poll.
-    QTest::qWait(1300);
+    // onInit runs a second after construction and starts the silent update check.
+    QTRY_VERIFY_WITH_TIMEOUT(Config::instance()->isUpdateChecked, 5000);
 }
 
 void TestMainWindow::cleanupTestCase()
@@ -238,6 +238,7 @@ void TestMainWindow::closeWhileRemovingAnsweredNo()
     QVERIFY(window->isVisible());
     QVERIFY(workflow->isProcessing());
     QVERIFY(running);
+    // Time for a wrongly cancelled job to end.
     QTest::qWait(300);
     QVERIFY(running);
 
@@ -393,6 +394,7 @@ void TestMainWindow::sigtermWhileRemovingChild()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir + "/.long(1).mp4.part").size() > 0, 20000);
     qInfo("SIGTERM sent");
     ::kill(::getpid(), SIGTERM);
+    // The handler ends the process from the event loop; running on is the fault.
     QTest::qWait(10000);
     QFAIL("the application is still running after SIGTERM");
 }
