@@ -57,8 +57,11 @@ int main(int argc, char** argv)
     c.dest = dest;
     c.directPath = direct;
     c.directArgs = args;
-    c.startJob = [&] {
-        return new AddProcess(dest, clip, items, out.path() + "/temp1", out.path() + "/temp2");
-    };
+    c.spec.kind = JobSpec::Kind::Overlay;
+    c.spec.sourcePath = clip;
+    c.spec.outputPath = dest;
+    c.spec.sourceLockPath = out.path() + "/temp1";
+    c.spec.outputLockPath = out.path() + "/temp2";
+    c.spec.items = items;
     return JobVsDirect::run(c);
 }

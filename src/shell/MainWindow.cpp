@@ -28,6 +28,7 @@
 #include "update/Upgrade10Dlg.h"
 #include "update/UpgradeChecking.h"
 #include "update/UpgradeForce10Dlg.h"
+#include "jobs/JobQueue.h"
 #include "update/UpgradeLatestVersion.h"
 #include "update/UpgradeProgress10Dlg.h"
 
@@ -239,7 +240,7 @@ void MainWindow::on_closeBtn_clicked()
     // stack a second question on top of it.
     if (bAskingToQuit)
         return;
-    if (Config::instance()->isRemoving || Config::instance()->isAdding) {
+    if (JobQueue::instance()->hasActive()) {
         QuitProcessMessageBox box(this);
         bAskingToQuit = true;
         const int answer = box.exec();
@@ -252,13 +253,10 @@ void MainWindow::on_closeBtn_clicked()
 
 void MainWindow::quitNow()
 {
-    const bool bRemoving = Config::instance()->isRemoving;
-    const bool bAdding = Config::instance()->isAdding;
-    if (bRemoving)
-        ui->videoRemovePage->on_cancelBtn_clicked();
-    else if (bAdding)
-        ui->videoAddPage->on_cancelBtn_clicked();
-    if (bRemoving || bAdding) {
+    JobQueue* queue = JobQueue::instance();
+    if (queue->hasActive()) {
+        // Every page hears of its job's cancel and shows its idle bar.
+        queue->cancelAll();
         // The exit below skips the event loop, so the cancelled job's
         // deferred deletion would never run: its lock files would stay in
         // the user's folders. Delete it now.

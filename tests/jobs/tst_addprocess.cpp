@@ -139,7 +139,8 @@ void TestAddProcess::commandLine()
 
 void TestAddProcess::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!Config::instance()->isAdding, 10000);
+    // A job that ended or was cancelled is gone before the next test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestAddProcess::picturesLandWherePlaced()
@@ -156,13 +157,11 @@ void TestAddProcess::picturesLandWherePlaced()
     const QString dest = m_out.path() + "/placed.mp4";
     auto* job = new AddProcess(dest, clip, {imageItem(m_red, redRect, 30), text},
                                m_out.path() + "/a.lock", m_out.path() + "/b.lock");
-    QVERIFY(job->bValid);
-    QVERIFY(Config::instance()->isAdding);
+    QCOMPARE(job->state(), JobState::Running);
     AddRun run(job);
     QVERIFY(QDir(run.tempPath).exists("p2.png"));
     QVERIFY(run.wait());
     QCOMPARE(run.exitCode(), 0);
-    QVERIFY(!Config::instance()->isAdding);
     QTRY_VERIFY(run.job.isNull());
     QVERIFY(!QDir(run.tempPath).exists());
 
@@ -247,8 +246,8 @@ void TestAddProcess::cancelLeavesNothing()
     QVERIFY(progress.wait(60000));
     QVERIFY(QDir(run.tempPath).exists("p1.png"));
 
-    QVERIFY(QMetaObject::invokeMethod(job, "on_cancelProcess"));
-    QVERIFY(!Config::instance()->isAdding);
+    QVERIFY(QMetaObject::invokeMethod(job, "cancel"));
+    QCOMPARE(job->state(), JobState::Cancelled);
     QTRY_VERIFY_WITH_TIMEOUT(run.job.isNull(), 20000);
     QVERIFY(!QDir(run.tempPath).exists());
     QCOMPARE(QDir(m_out.path() + "/cancelled").entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -258,6 +257,8 @@ void TestAddProcess::cancelLeavesNothing()
         QVERIFY(f.at(1).toBool());
 }
 
+// Without a folder for the pictures nothing runs, and the user hears why
+// (it used to end silently, with Start seeming to do nothing).
 void TestAddProcess::noTemporaryFolderStartsNothing()
 {
     const QString clip = greyClip("add-grey-320x240.mp4", 320, 240, 2);
@@ -271,11 +272,14 @@ void TestAddProcess::noTemporaryFolderStartsNothing()
     qputenv("TMPDIR", saved);
     QPointer<AddProcess> guard(job);
     QSignalSpy finish(job, &AddProcess::sFinish);
-    QVERIFY(!job->bValid);
-    QVERIFY(!Config::instance()->isAdding);
+    QString reason;
+    connect(job, &AddProcess::sFinish, job, [&] { reason = job->failureReason(); });
     QTRY_VERIFY(guard.isNull());
-    QVERIFY(finish.isEmpty());
+    QCOMPARE(finish.size(), 1);
+    QCOMPARE(finish.first().at(0).toInt(), int(FfmpegJob::kNotPreparedExitCode));
+    QVERIFY2(reason.startsWith("No temporary folder for the watermark pictures"), qPrintable(reason));
     QVERIFY(!QFile::exists(m_out.path() + "/never.mp4"));
+    QVERIFY(!QFile::exists(m_out.path() + "/a.lock"));
 }
 
 PLUMORA_TEST_MAIN_WITH_HOME(TestAddProcess, QGuiApplication)

@@ -20,6 +20,7 @@
 #include "TestMedia.h"
 #include "TipProbe.h"
 #include "app/Config.h"
+#include "jobs/JobQueue.h"
 #include "app/StoragePath.h"
 #include "base/Letterbox.h"
 #include "common/FunctionTransfer.h"
@@ -153,7 +154,7 @@ void TestAddWorkflow::cleanup()
 {
     if (page->isProcessing())
         page->on_cancelBtn_clicked();
-    QTRY_VERIFY_WITH_TIMEOUT(!Config::instance()->isAdding, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!JobQueue::instance()->hasActive(JobSpec::Kind::Overlay), 10000);
     delete window;
     window = nullptr;
     page = nullptr;
@@ -332,7 +333,7 @@ void TestAddWorkflow::cancelShowsStartAgain()
     QVERIFY(!page->isProcessing());
     QVERIFY(!child<QWidget>("processingWd")->isVisible());
     QVERIFY(child<QPushButton>("startBtn")->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!Config::instance()->isAdding, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!JobQueue::instance()->hasActive(JobSpec::Kind::Overlay), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(QDir(work->path()).entryList({"*.mp4"}, QDir::Files | QDir::Hidden),
                               QStringList{"add_wf_long.mp4"}, 20000);
 }
