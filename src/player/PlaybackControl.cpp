@@ -58,11 +58,20 @@ bool PlaybackControl::holding() const
     return mHold;
 }
 
-void PlaybackControl::pictureShown(int serial)
+void PlaybackControl::pictureShown(int serial, double pts)
 {
     {
         std::lock_guard<std::mutex> guard(mLock);
-        if (!mHold || serial != mSeekSerial || mSeekPending)
+        if (serial != mSeekSerial)
+            return;
+        if (mShownSerial != serial) {
+            mShownSerial = serial;
+            if (!(mAudioOutput && mAudioClock.valid(mSeekSerial))) {
+                mWallClock.set(pts, serial, now());
+                mWallClock.paused = mPaused;
+            }
+        }
+        if (!mHold || mSeekPending)
             return;
         mHold = false;
     }
@@ -155,6 +164,17 @@ double PlaybackControl::masterClock()
 {
     std::lock_guard<std::mutex> guard(mLock);
     return masterClockLocked(now());
+}
+
+bool PlaybackControl::pictureLate(int serial, double pts)
+{
+    // Beyond this the clock has jumped rather than the machine fallen behind.
+    constexpr double kOutOfSync = 10.0;
+    std::lock_guard<std::mutex> guard(mLock);
+    if (mPaused || mHold || serial != mSeekSerial || serial != mShownSerial)
+        return false;
+    const double behind = masterClockLocked(now()) - pts;
+    return behind > 0 && behind < kOutOfSync;
 }
 
 double PlaybackControl::position()

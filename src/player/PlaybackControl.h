@@ -35,8 +35,10 @@ public:
     // Set by a seek made while paused: the pictures run until the first one
     // at the target has been shown, then the hold ends.
     bool holding() const;
-    // Ends the hold once a picture of the latest seek has been shown.
-    void pictureShown(int serial);
+    // A picture of serial at pts has been shown: ends the hold once it is
+    // one of the latest seek. The first of a serial starts the wall clock
+    // at its time, as opening and seeking take a while.
+    void pictureShown(int serial, double pts);
 
     // The newest target replaces a pending one.
     void requestSeek(int64_t targetUs);
@@ -56,6 +58,10 @@ public:
     // Audio clock while the sound of the current seek runs, else the wall
     // clock kept in step with it; frozen while paused. Seconds of media.
     double masterClock();
+    // Whether a picture of serial at pts is behind the master clock while
+    // playing (not paused, not holding, not before the serial's first
+    // picture; not when the clock is off by more than a jump would explain).
+    bool pictureLate(int serial, double pts);
     // The master clock as the panel reads it: never below an earlier
     // reading of the same seek, as the sound's clock jitters when the
     // audio thread runs late.
@@ -114,6 +120,7 @@ private:
     Clock mAudioClock;               // guarded by mLock
     Clock mWallClock;                // guarded by mLock
     bool mAudioOutput = false;       // guarded by mLock
+    int mShownSerial = -1;           // guarded by mLock: the serial of the last picture shown
     double mReported = 0;            // guarded by mLock; the last position() of serial mReportedSerial
     int mReportedSerial = -1;        // guarded by mLock
     bool mReadEnded = false;         // guarded by mLock

@@ -3,6 +3,7 @@
 #include "AudioOutput.h"
 #include "EngineLog.h"
 #include "PictureConverter.h"
+#include "VideoDecodeThread.h"
 #include "VideoThread.h"
 
 #include <SDL.h>
@@ -20,6 +21,8 @@ namespace {
 // stream has this many packets queued (enough for low-bitrate files).
 constexpr int64_t kMaxQueuedBytes = 15 * 1024 * 1024;
 constexpr int kEnoughPackets = 100;
+// Decoded pictures kept ready ahead of the one due.
+constexpr int kQueuedPictures = 3;
 
 std::mutex& sdlInitLock()
 {
@@ -32,8 +35,9 @@ std::mutex& sdlInitLock()
 
 PlaybackSession::PlaybackSession(std::string path, Reports& reports, bool pacing)
     : mPath(std::move(path)), mReports(reports), mPacing(pacing),
-      mVideoDecoder(mVideoQueue), mAudioDecoder(mAudioQueue)
+      mVideoDecoder(mVideoQueue), mAudioDecoder(mAudioQueue), mPictures(kQueuedPictures)
 {
+    mPictures.setOnPut([this] { mControl.notify(); });
     mVideoQueue.setOnTaken([this] { mControl.notify(); });
     mAudioQueue.setOnTaken([this] { mControl.notify(); });
 }
@@ -41,10 +45,13 @@ PlaybackSession::PlaybackSession(std::string path, Reports& reports, bool pacing
 PlaybackSession::~PlaybackSession()
 {
     quit();
+    if (mVideoDecode)
+        mVideoDecode->join();
     if (mVideo)
         mVideo->join();
     if (mAudio)
         mAudio->close();
+    mVideoDecode.reset();
     mVideo.reset();
     mAudio.reset();
     if (mSdlStarted) {
@@ -58,6 +65,17 @@ void PlaybackSession::quit()
     mControl.requestQuit();
     mVideoQueue.abort();
     mAudioQueue.abort();
+    mPictures.abort();
+}
+
+int PlaybackSession::picturesShown() const
+{
+    return mOpened ? mVideo->shown() : 0;
+}
+
+int PlaybackSession::picturesDropped() const
+{
+    return mOpened ? mVideoDecode->dropped() + mVideo->dropped() : 0;
 }
 
 void PlaybackSession::waitUntilDone()
@@ -144,12 +162,14 @@ bool PlaybackSession::open()
         return false;
     mConverter.reset(new PictureConverter(mInput.format(), mInput.videoStream()));
     mConverter->setTimeOffset(mInput.startSeconds());
-    mVideo.reset(new VideoThread(mControl, mVideoDecoder, *mConverter, mInput.videoStream(),
-                                 mInput.startSeconds(), mPacing,
+    mVideoDecode.reset(new VideoDecodeThread(mControl, mVideoDecoder, mVideoQueue, mPictures,
+                                             mInput.videoStream(), mInput.startSeconds(), mPacing));
+    mVideo.reset(new VideoThread(mControl, mPictures, *mConverter, mPacing,
                                  [this](std::shared_ptr<VideoFrame> picture) {
                                      mReports.frame(*this, std::move(picture));
                                  }));
     mControl.startClocks(0);
+    mVideoDecode->start();
     mVideo->start();
     mOpened = true;
     return true;

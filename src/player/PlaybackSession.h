@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Decoder.h"
+#include "FrameQueue.h"
 #include "MediaInput.h"
 #include "PacketQueue.h"
 #include "PlaybackControl.h"
@@ -14,11 +15,12 @@
 
 class AudioOutput;
 class PictureConverter;
+class VideoDecodeThread;
 class VideoThread;
 
 // Everything of one opened file: the input, both packet queues, both
-// decoders, the sound output and the video thread, and the read loop that
-// feeds them. run() is the play thread's whole work; control operations
+// decoders, the picture queue, the sound output, the video decode and video
+// threads, and the read loop that feeds them. run() is the play thread's whole work; control operations
 // come from the owner's thread through control() and quit(). Destroying the
 // session stops and joins everything it started.
 class PlaybackSession
@@ -51,6 +53,9 @@ public:
     void waitUntilDone();
 
     PlaybackControl& control() { return mControl; }
+    // Pictures handed out and pictures dropped for being late so far.
+    int picturesShown() const;
+    int picturesDropped() const;
     bool opened() const { return mOpened.load(); }
     bool hasAudio() const { return mHasAudio.load(); }
     int64_t durationUs() const { return mDurationUs.load(); }
@@ -73,11 +78,13 @@ private:
     MediaInput mInput;              // play thread only
     PacketQueue mVideoQueue;
     PacketQueue mAudioQueue;
-    Decoder mVideoDecoder;          // video thread once started
+    Decoder mVideoDecoder;          // video decode thread once started
     Decoder mAudioDecoder;          // audio thread once the device runs
+    FrameQueue mPictures;           // video decode thread puts, video thread takes
     std::unique_ptr<PictureConverter> mConverter; // video thread once started
     std::unique_ptr<AudioOutput> mAudio;          // play thread creates; null without sound
-    std::unique_ptr<VideoThread> mVideo;          // play thread creates
+    std::unique_ptr<VideoDecodeThread> mVideoDecode; // play thread creates
+    std::unique_ptr<VideoThread> mVideo;          // play thread creates; read by the owner once opened
     bool mSdlStarted = false;                     // play thread
     std::atomic<bool> mOpened{false};             // play thread; read by the owner
     std::atomic<bool> mHasAudio{false};           // play thread; read by the owner

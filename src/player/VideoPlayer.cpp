@@ -253,6 +253,18 @@ int64_t VideoPlayer::durationMicroseconds() const
     return session ? session->durationUs() : 0;
 }
 
+int VideoPlayer::picturesShown() const
+{
+    std::shared_ptr<PlaybackSession> session = currentSession();
+    return session ? session->picturesShown() : 0;
+}
+
+int VideoPlayer::picturesDropped() const
+{
+    std::shared_ptr<PlaybackSession> session = currentSession();
+    return session ? session->picturesDropped() : 0;
+}
+
 int VideoPlayer::videoStreamIndex() const
 {
     std::shared_ptr<PlaybackSession> session = currentSession();

@@ -67,6 +67,12 @@ public:
     // picture on screen is filtered again, without a seek.
     void setPreviewFilter(const std::string& chain);
 
+    // Of the current file: pictures handed to the receiver, and pictures
+    // dropped because the one after them was due already (the machine fell
+    // behind). 0 before a file has opened.
+    int picturesShown() const;
+    int picturesDropped() const;
+
     // The index of the video stream shown; -1 until a file with pictures
     // is open.
     int videoStreamIndex() const;
