@@ -52,6 +52,13 @@ bool PlaybackControl::paused() const
     return mPaused;
 }
 
+bool PlaybackControl::pausedAndSerial(int* serial) const
+{
+    std::lock_guard<std::mutex> guard(mLock);
+    *serial = mSeekSerial;
+    return mPaused;
+}
+
 bool PlaybackControl::holding() const
 {
     std::lock_guard<std::mutex> guard(mLock);

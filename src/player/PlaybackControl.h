@@ -32,6 +32,8 @@ public:
     // ends the hold after a paused seek.
     bool setPaused(bool paused);
     bool paused() const;
+    // Both at once, for the audio callback: whether paused, and the serial.
+    bool pausedAndSerial(int* serial) const;
     // Set by a seek made while paused: the pictures run until the first one
     // at the target has been shown, then the hold ends.
     bool holding() const;

@@ -3,6 +3,7 @@
 #include "AudioOutput.h"
 #include "EngineLog.h"
 #include "PictureConverter.h"
+#include "SoundDecodeThread.h"
 #include "VideoDecodeThread.h"
 #include "VideoThread.h"
 
@@ -23,6 +24,8 @@ constexpr int64_t kMaxQueuedBytes = 15 * 1024 * 1024;
 constexpr int kEnoughPackets = 100;
 // Decoded pictures kept ready ahead of the one due.
 constexpr int kQueuedPictures = 3;
+// Converted sound kept ready for the device: about 0.2 s at 48 kHz.
+constexpr int kQueuedSoundBytes = 40 * 1024;
 
 std::mutex& sdlInitLock()
 {
@@ -35,7 +38,7 @@ std::mutex& sdlInitLock()
 
 PlaybackSession::PlaybackSession(std::string path, Reports& reports, bool pacing)
     : mPath(std::move(path)), mReports(reports), mPacing(pacing),
-      mVideoDecoder(mVideoQueue), mAudioDecoder(mAudioQueue), mPictures(kQueuedPictures)
+      mVideoDecoder(mVideoQueue), mAudioDecoder(mAudioQueue), mPictures(kQueuedPictures), mSamples(kQueuedSoundBytes)
 {
     mPictures.setOnPut([this] { mControl.notify(); });
     mVideoQueue.setOnTaken([this] { mControl.notify(); });
@@ -49,8 +52,11 @@ PlaybackSession::~PlaybackSession()
         mVideoDecode->join();
     if (mVideo)
         mVideo->join();
+    if (mSoundDecode)
+        mSoundDecode->join();
     if (mAudio)
         mAudio->close();
+    mSoundDecode.reset();
     mVideoDecode.reset();
     mVideo.reset();
     mAudio.reset();
@@ -66,6 +72,7 @@ void PlaybackSession::quit()
     mVideoQueue.abort();
     mAudioQueue.abort();
     mPictures.abort();
+    mSamples.abort();
 }
 
 int PlaybackSession::picturesShown() const
@@ -151,8 +158,12 @@ bool PlaybackSession::open()
     if (audio) {
         if (mAudioDecoder.open(audio)) {
             mHasAudio = true;
-            mAudio.reset(new AudioOutput(mControl, mAudioDecoder, audio, mInput.startSeconds()));
-            if (mAudio->open() != AudioOutput::Opened) {
+            mAudio.reset(new AudioOutput(mControl, mSamples, audio));
+            if (mAudio->open() == AudioOutput::Opened) {
+                mSoundDecode.reset(new SoundDecodeThread(mControl, mAudioDecoder, mSamples, audio,
+                                                         mInput.startSeconds(), mAudio->rate()));
+                mSoundDecode->start();
+            } else {
                 mAudio.reset();
                 mReports.sdlFailed(*this, -1);
             }

@@ -11,16 +11,19 @@
 #include "MediaInput.h"
 #include "PacketQueue.h"
 #include "PlaybackControl.h"
+#include "SampleFifo.h"
 #include "VideoFrame.h"
 
 class AudioOutput;
+class SoundDecodeThread;
 class PictureConverter;
 class VideoDecodeThread;
 class VideoThread;
 
 // Everything of one opened file: the input, both packet queues, both
-// decoders, the picture queue, the sound output, the video decode and video
-// threads, and the read loop that feeds them. run() is the play thread's whole work; control operations
+// decoders, the picture queue and the sample fifo, the sound output, the
+// video decode, video and sound decode threads, and the read loop that
+// feeds them. run() is the play thread's whole work; control operations
 // come from the owner's thread through control() and quit(). Destroying the
 // session stops and joins everything it started.
 class PlaybackSession
@@ -79,10 +82,12 @@ private:
     PacketQueue mVideoQueue;
     PacketQueue mAudioQueue;
     Decoder mVideoDecoder;          // video decode thread once started
-    Decoder mAudioDecoder;          // audio thread once the device runs
+    Decoder mAudioDecoder;          // sound decode thread once started
     FrameQueue mPictures;           // video decode thread puts, video thread takes
+    SampleFifo mSamples;            // sound decode thread puts, SDL's audio thread takes
     std::unique_ptr<PictureConverter> mConverter; // video thread once started
     std::unique_ptr<AudioOutput> mAudio;          // play thread creates; null without sound
+    std::unique_ptr<SoundDecodeThread> mSoundDecode; // play thread creates with mAudio
     std::unique_ptr<VideoDecodeThread> mVideoDecode; // play thread creates
     std::unique_ptr<VideoThread> mVideo;          // play thread creates; read by the owner once opened
     bool mSdlStarted = false;                     // play thread
