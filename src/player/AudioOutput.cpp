@@ -106,15 +106,3 @@ void AudioOutput::fill(uint8_t* stream, int length)
         mControl.setAudioDone(serial);
 }
 
-void AudioOutput::applyGain(uint8_t* samples, int length, int repeat, double gain)
-{
-    for (int i = 0; i + 1 < length; i += 2) {
-        int s = static_cast<int16_t>(samples[i] | (samples[i + 1] << 8));
-        for (int r = 0; r < repeat; ++r) {
-            s = static_cast<int>(s * gain); // truncates toward zero
-            s = std::max(-32768, std::min(32767, s));
-        }
-        samples[i] = static_cast<uint8_t>(s & 0xff);
-        samples[i + 1] = static_cast<uint8_t>((s >> 8) & 0xff);
-    }
-}

@@ -31,8 +31,6 @@ public:
 
     // SDL's audio thread: fills exactly length bytes.
     void fill(uint8_t* stream, int length);
-    // In-place gain on signed 16-bit little-endian samples.
-    static void applyGain(uint8_t* samples, int length, int repeat, double gain);
 
 private:
     PlaybackControl& mControl;

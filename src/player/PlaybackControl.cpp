@@ -59,12 +59,6 @@ bool PlaybackControl::pausedAndSerial(int* serial) const
     return mPaused;
 }
 
-bool PlaybackControl::holding() const
-{
-    std::lock_guard<std::mutex> guard(mLock);
-    return mHold;
-}
-
 void PlaybackControl::pictureShown(int serial, double pts)
 {
     {
@@ -105,12 +99,6 @@ bool PlaybackControl::takeSeek(int64_t* targetUs)
     return true;
 }
 
-bool PlaybackControl::seekPending() const
-{
-    std::lock_guard<std::mutex> guard(mLock);
-    return mSeekPending;
-}
-
 void PlaybackControl::seekDone(double targetSec, int serial)
 {
     {
@@ -127,12 +115,6 @@ void PlaybackControl::seekDone(double targetSec, int serial)
         mReadEnded = false;
     }
     mChanged.notify_all();
-}
-
-int PlaybackControl::seekSerial() const
-{
-    std::lock_guard<std::mutex> guard(mLock);
-    return mSeekSerial;
 }
 
 bool PlaybackControl::beforeTarget(int serial, double endSec) const
@@ -165,12 +147,6 @@ double PlaybackControl::masterClockLocked(double t)
         return audio;
     }
     return mWallClock.at(t);
-}
-
-double PlaybackControl::masterClock()
-{
-    std::lock_guard<std::mutex> guard(mLock);
-    return masterClockLocked(now());
 }
 
 bool PlaybackControl::pictureLate(int serial, double pts)
@@ -229,12 +205,6 @@ void PlaybackControl::setAudioDone(int serial)
         mAudioDone = serial;
     }
     mChanged.notify_all();
-}
-
-bool PlaybackControl::finished() const
-{
-    std::lock_guard<std::mutex> guard(mLock);
-    return finishedLocked();
 }
 
 bool PlaybackControl::finishedLocked() const

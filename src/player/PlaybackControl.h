@@ -34,9 +34,8 @@ public:
     bool paused() const;
     // Both at once, for the audio callback: whether paused, and the serial.
     bool pausedAndSerial(int* serial) const;
-    // Set by a seek made while paused: the pictures run until the first one
+    // A seek made while paused holds: the pictures run until the first one
     // at the target has been shown, then the hold ends.
-    bool holding() const;
     // A picture of serial at pts has been shown: ends the hold once it is
     // one of the latest seek. The first of a serial starts the wall clock
     // at its time, as opening and seeking take a while.
@@ -45,11 +44,9 @@ public:
     // The newest target replaces a pending one.
     void requestSeek(int64_t targetUs);
     bool takeSeek(int64_t* targetUs);
-    bool seekPending() const;
     // The seek to targetSec (media seconds) has been made; pictures and
     // sound of serial start there.
     void seekDone(double targetSec, int serial);
-    int seekSerial() const;
     // A decoded picture or sound of serial ending before the seek's target
     // is dropped.
     bool beforeTarget(int serial, double endSec) const;
@@ -57,9 +54,6 @@ public:
     // The audio thread's reading of the sound actually heard.
     void setAudioClock(double pts, int serial, double at);
     void setAudioOutput(bool present);
-    // Audio clock while the sound of the current seek runs, else the wall
-    // clock kept in step with it; frozen while paused. Seconds of media.
-    double masterClock();
     // Whether a picture of serial at pts is behind the master clock while
     // playing (not paused, not holding, not before the serial's first
     // picture; not when the clock is off by more than a jump would explain).
@@ -73,9 +67,6 @@ public:
     void setReadEnded(bool ended);
     void setVideoDone(int serial);
     void setAudioDone(int serial);
-    // The input has ended and both the pictures and the sound of the
-    // current serial are out.
-    bool finished() const;
 
     // Filters the preview applies after the rotation (a filter chain in
     // FFmpeg's syntax; empty for none). A different chain starts a new
@@ -104,7 +95,11 @@ public:
     bool holdingLocked() const { return mHold; }
     int seekSerialLocked() const { return mSeekSerial; }
     bool seekPendingLocked() const { return mSeekPending; }
+    // The audio clock while the sound of the current seek runs, else the
+    // wall clock kept in step with it; frozen while paused. Seconds of media.
     double masterClockLocked(double now);
+    // The input has ended and both the pictures and the sound of the
+    // current serial are out.
     bool finishedLocked() const;
     int filterGenerationLocked() const { return mFilterGeneration; }
 

@@ -105,14 +105,6 @@ double PlaybackSession::position()
     return std::max(0.0, mControl.position());
 }
 
-void PlaybackSession::fillAudio(uint8_t* stream, int length)
-{
-    if (mAudio)
-        mAudio->fill(stream, length);
-    else
-        std::fill(stream, stream + length, uint8_t(0));
-}
-
 void PlaybackSession::run()
 {
     if (open()) {

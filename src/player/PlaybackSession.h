@@ -65,8 +65,6 @@ public:
     int videoStreamIndex() const { return mVideoIndex.load(); }
     // Media seconds heard or shown, never below 0.
     double position();
-    // SDL's audio thread for the owner's pass-through; silence without sound.
-    void fillAudio(uint8_t* stream, int length);
 
 private:
     bool open();

@@ -77,14 +77,12 @@ public:
     // is open.
     int videoStreamIndex() const;
 
-    // Fills exactly length bytes of stream with the current file's sound.
-    void audioCallback(uint8_t* stream, int length);
-    // In-place gain on signed 16-bit little-endian samples.
-    static void applyGain(uint8_t* samples, int length, int repeat, double gain);
-
-    // Read directly by the player panel to choose what its button means.
-    std::atomic<bool> mIsPause; // owner's thread (pause/play/start)
-    std::atomic<bool> mIsQuit;  // owner's thread (stop/start), play thread (end of the file)
+    // What the panel's button means, read from the current file's own
+    // control (the one place its threads follow): whether it is paused
+    // (also while it opens or shows the picture of a paused seek), and
+    // whether it was stopped or has ended. Both false without a file.
+    bool paused() const;
+    bool ended() const;
 
 private:
     class Reporter;

@@ -315,7 +315,7 @@ void VideoPlayerTest::seekWhilePausedShowsOnePicture()
     const auto frames = s.rec.frames();
     QCOMPARE(int(frames.size()), 1);
     QCOMPARE(int(frames.front().value), 50);
-    QVERIFY(s.player->mIsPause);
+    QVERIFY(s.player->paused());
     QCOMPARE(s.rec.count(Rec::StateChanged), 0);
 
     QVERIFY(s.player->play());
@@ -354,7 +354,7 @@ void VideoPlayerTest::pausedSeekDuringPreviousPictureShowsItsOwn()
     QCOMPARE(int(frames.size()), 2);
     QCOMPARE(int(frames[0].value), 50);
     QCOMPARE(int(frames[1].value), 25);
-    QVERIFY(s.player->mIsPause);
+    QVERIFY(s.player->paused());
     QCOMPARE(s.rec.count(Rec::StateChanged), 0);
 }
 
@@ -402,7 +402,7 @@ void VideoPlayerTest::endOfFileStopsOnceAndRestarts()
     const auto frames = s.rec.frames();
     QCOMPARE(int(frames.size()), 75);
     QCOMPARE(int(frames.back().value), 74);
-    QVERIFY(s.player->mIsQuit);
+    QVERIFY(s.player->ended());
     QVERIFY(!s.player->stop(false));
     QVERIFY(!s.player->stop(true));
 
