@@ -13,10 +13,12 @@
 // and one condition variable announces every change, so each thread waits
 // for exactly what it needs instead of sleeping.
 //
-// Writers: the owner's thread (pause, resume, seek requests, quit), the
-// read loop (seeks taken and done, end of input), the video thread (end of
-// the hold and of the pictures), the audio thread (audio clock, end of the
-// sound). Each method takes mLock itself.
+// Writers: the owner's thread (pause, resume, seek requests, quit, preview
+// chain), the read loop (seeks taken and done, end of input), the video
+// thread (end of the hold and of the pictures, the wall clock at a seek's
+// first picture), SDL's audio thread (audio clock, end of the sound), and
+// any reader of the master clock (the wall clock kept in step with the
+// sound; the panel's last position). Each method takes mLock itself.
 class PlaybackControl
 {
 public:
