@@ -213,7 +213,7 @@ void PlayerShapesTest::stopDuringOpenNeverPlays()
         QTest::qWait(300);
         QCOMPARE(rec.count(Rec::StateChanged, VideoPlayer::Playing), 0);
         QCOMPARE(rec.count(Rec::OpenFailed), 0);
-        QVERIFY(player->mIsQuit);
+        QVERIFY(player->ended());
     }
 }
 
@@ -267,7 +267,7 @@ void PlayerShapesTest::lastOfManySeeksWins()
     QTest::qWait(1000);
     QCOMPARE(int(rec.frames().back().value), 40);
     QCOMPARE(player->currentPositionSeconds(), 4.0);
-    QVERIFY(player->mIsPause);
+    QVERIFY(player->paused());
 }
 
 // Uncompressed 1080p: the read-ahead is bounded by bytes, not by a count of

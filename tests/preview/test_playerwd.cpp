@@ -274,7 +274,7 @@ void TestPlayerWd::backAndForwardAndEnd()
     QTest::mouseClick(button("fbBtn"), Qt::LeftButton);
     // Back to the start, and still playing.
     QTRY_VERIFY_WITH_TIMEOUT(player->currentPositionSeconds() < 1.0, kWait);
-    QVERIFY(!player->mIsPause);
+    QVERIFY(!player->paused());
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Playing));
 
     panel->on_playSlider_sliderMoved(62);
@@ -310,10 +310,10 @@ void TestPlayerWd::sliderWhilePausedStaysPaused()
     QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * 40) / 2, kWait);
     // The engine hands the picture over before it pauses again; under load
     // that gap can be long. Once paused, it must stay so.
-    QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player->paused(), kWait);
     // Time for a wrong resume after the seek.
     QTest::qWait(300);
-    QVERIFY(player->mIsPause);
+    QVERIFY(player->paused());
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
     QCOMPARE(logCount("Playing"), 0);
     QCOMPARE(shownLuma(panel) / 2, (16 + 3 * 40) / 2);
@@ -328,10 +328,10 @@ void TestPlayerWd::sliderWhilePausedStaysPaused()
     QVERIFY(QTest::qWaitFor([&] { return player->currentPositionSeconds() < 35.0; }, kWait));
     panel->on_playSlider_sliderMoved(50);
     QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * 50) / 2, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player->paused(), kWait);
     // Time for a wrong resume after the seeks.
     QTest::qWait(300);
-    QVERIFY(player->mIsPause);
+    QVERIFY(player->paused());
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
     QCOMPARE(logCount("Playing"), 0);
 
@@ -342,7 +342,7 @@ void TestPlayerWd::sliderWhilePausedStaysPaused()
     const int targetSecond = int((target + 99999) / 100000 / 10);
     QTest::mouseClick(button("fbBtn"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * targetSecond) / 2, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player->paused(), kWait);
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
 }
 
