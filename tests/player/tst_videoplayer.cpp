@@ -140,8 +140,16 @@ void VideoPlayerTest::opensReportsAndDelivers()
     const auto frames = s.rec.frames();
     QCOMPARE(frames.front().frame->width, 64);
     QCOMPARE(frames.front().frame->height, 48);
-    for (size_t i = 0; i < frames.size(); ++i)
-        QCOMPARE(int(frames[i].value), int(i));
+    // In order from the first picture; a picture may only be missing when
+    // the engine counted it as dropped for being late (a loaded machine).
+    QCOMPARE(int(frames.front().value), 0);
+    int holes = 0;
+    for (size_t i = 1; i < frames.size(); ++i) {
+        QVERIFY(frames[i].value > frames[i - 1].value);
+        holes += int(frames[i].value - frames[i - 1].value) - 1;
+    }
+    QVERIFY2(holes <= s.player->picturesDropped(),
+             qPrintable(QString("%1 pictures missing, %2 dropped").arg(holes).arg(s.player->picturesDropped())));
     // The clock runs (audio clock, or the wall clock without sound).
     QVERIFY(Rec::waitFor([&] { return s.player->currentPositionSeconds() > 0.5; }, kWait));
 }
