@@ -85,6 +85,7 @@ void PlaybackControl::requestSeek(int64_t targetUs)
         std::lock_guard<std::mutex> guard(mLock);
         mSeekTargetUs = targetUs;
         mSeekPending = true;
+        mSeekInFlight = true;
     }
     mChanged.notify_all();
 }
@@ -99,6 +100,15 @@ bool PlaybackControl::takeSeek(int64_t* targetUs)
     return true;
 }
 
+void PlaybackControl::seekFailed()
+{
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mSeekInFlight = mSeekPending;
+    }
+    mChanged.notify_all();
+}
+
 void PlaybackControl::seekDone(double targetSec, int serial)
 {
     {
@@ -106,6 +116,7 @@ void PlaybackControl::seekDone(double targetSec, int serial)
         const double t = now();
         mSeekSerial = serial;
         mSeekTargetSec = targetSec;
+        mSeekInFlight = mSeekPending;
         mDropBefore = true;
         // The wall clock starts at the target at once: where the sound has
         // ended none will come to set the audio clock.

@@ -97,6 +97,10 @@ public:
     bool holdingLocked() const { return mHold; }
     int seekSerialLocked() const { return mSeekSerial; }
     bool seekPendingLocked() const { return mSeekPending; }
+    // From the request until the read loop has made the seek or given it up:
+    // pictures of the old position are not shown any more meanwhile.
+    bool seekInFlightLocked() const { return mSeekInFlight; }
+    void seekFailed();
     // The audio clock while the sound of the current seek runs, else the
     // wall clock kept in step with it; frozen while paused. Seconds of media.
     double masterClockLocked(double now);
@@ -112,6 +116,7 @@ private:
     bool mPaused = false;            // guarded by mLock
     bool mHold = false;              // guarded by mLock
     bool mSeekPending = false;       // guarded by mLock
+    bool mSeekInFlight = false;      // guarded by mLock
     int64_t mSeekTargetUs = 0;       // guarded by mLock
     int mSeekSerial = 0;             // guarded by mLock; the serial of the packet queues after the last seek
     double mSeekTargetSec = 0;       // guarded by mLock

@@ -199,6 +199,8 @@ void PlaybackSession::readLoop()
                 mAudioQueue.flush();
                 mControl.seekDone(double(target) / 1000000.0, serial);
                 ended = false;
+            } else {
+                mControl.seekFailed();
             }
             continue;
         }

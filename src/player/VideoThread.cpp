@@ -49,6 +49,8 @@ VideoThread::Action VideoThread::next(double* delay)
         return newChain ? Refilter : Wait;
     if (front.serial != mControl.seekSerialLocked())
         return Discard;
+    if (mControl.seekInFlightLocked())
+        return newChain ? Refilter : Wait;
     if (!front.frame)
         return End;
     if (mControl.holdingLocked() || !mPacing)

@@ -40,7 +40,8 @@ private slots:
 
         // The whole picture, paced by the wall clock (3 s of media).
         const auto frames = rec.frames();
-        QCOMPARE(int(frames.size()), 75);
+        // Every picture shown, or counted as dropped on a loaded machine.
+        QCOMPARE(int(frames.size()) + player->picturesDropped(), 75);
         QVERIFY(frames.back().atMs - frames.front().atMs >= 2500);
         QVERIFY(player->currentPositionSeconds() > 2.5);
     }

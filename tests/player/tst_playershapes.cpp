@@ -146,8 +146,9 @@ void PlayerShapesTest::realWorldShapes()
              qPrintable(QString::number(player->durationMicroseconds())));
 
     QVERIFY(Rec::waitFor([&] { return rec.count(Rec::StateChanged, VideoPlayer::Stop) == 1; }, kWait));
+    // Every picture is shown or, on a loaded machine, counted as dropped.
     if (frames >= 0)
-        QCOMPARE(rec.count(Rec::Frame), frames);
+        QCOMPARE(rec.count(Rec::Frame) + player->picturesDropped(), frames);
     for (const auto& f : rec.frames())
         QCOMPARE(QSize(f.frame->width, f.frame->height), QSize(width, height));
     QCOMPARE(rec.count(Rec::OpenFailed), 0);

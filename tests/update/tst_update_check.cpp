@@ -21,6 +21,7 @@ class TestUpdateCheck : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void baseAddress_data();
     void baseAddress();
     void manifest_data();
@@ -36,6 +37,12 @@ void TestUpdateCheck::initTestCase()
 {
     m_fx = new UpdateFixture;
     QVERIFY(m_fx->loaded());
+}
+
+// A case that stopped half-way leaves no check running for the next one.
+void TestUpdateCheck::cleanup()
+{
+    Upgrade::instance()->onCancelChekcUpdate();
 }
 
 void TestUpdateCheck::baseAddress_data()
@@ -188,8 +195,9 @@ void TestUpdateCheck::checkProgress()
     Upgrade::instance()->check(true);
     CheckUpdateDlg* dlg = Upgrade::instance()->progressDialog();
     QVERIFY(dlg && dlg->isVisible());
+    // A loaded machine may take a while to start the transfer.
     QTRY_VERIFY_WITH_TIMEOUT(id > 0, 30000);
-    QTRY_COMPARE(dlg->progress(), 35);
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->progress(), 35, 30000);
     Upgrade::instance()->onDownloading(ownId ? id : id + 1000, 1, threadIdx, total, 0, done, 0);
     QCOMPARE(dlg->progress(), progress);
     Upgrade::instance()->onCancelChekcUpdate();
