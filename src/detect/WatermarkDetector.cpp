@@ -167,6 +167,7 @@ WatermarkDetector::Result WatermarkDetector::detect(const QString& path, const s
     result.opened = sampled.opened;
     result.cancelled = sampled.cancelled;
     result.videoSize = sampled.videoSize;
+    result.durationSeconds = sampled.durationSeconds;
     if (!sampled.opened || sampled.cancelled)
         return result;
     result.boxes = analyse(sampled.frames, sampled.videoSize, sampled.durationSeconds);

@@ -20,6 +20,7 @@ public:
         bool opened = false;
         bool cancelled = false;
         QSize videoSize;
+        double durationSeconds = 0;
         // Best first, at most kMaxBoxes.
         QVector<DetectedBox> boxes;
     };

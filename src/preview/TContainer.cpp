@@ -33,6 +33,16 @@ TContainer::TContainer(QWidget* parent, int nId, int x, int y, int w, int h, QSi
     updateModelFromWidget();
 }
 
+TContainer::TContainer(QWidget* parent, int nId, QRect videoRect, QSize videoSize,
+                       QSize displaySize)
+    : QWidget(parent)
+{
+    setUpWidget(nullptr, nId, videoSize, displaySize);
+    m_model.kind = BoxModel::RemoveArea;
+    m_model.videoRect = videoRect;
+    placeFromModel();
+}
+
 TContainer::TContainer(QWidget* parent, int nId, QSize videoSize, QSize displaySize,
                        QWidget* child)
     : QWidget(parent)

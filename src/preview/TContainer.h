@@ -26,6 +26,8 @@ public:
     // A removal area drawn by the user; (x, y, w, h) is the dragged frame.
     TContainer(QWidget* parent, int nId, int x, int y, int w, int h, QSize videoSize,
                QSize displaySize, QWidget* child = nullptr);
+    // A removal area at a frame given in video pixels (a found watermark).
+    TContainer(QWidget* parent, int nId, QRect videoRect, QSize videoSize, QSize displaySize);
     // A default removal area, a seventh of the video, centred.
     TContainer(QWidget* parent, int nId, QSize videoSize, QSize displaySize,
                QWidget* child = nullptr);
