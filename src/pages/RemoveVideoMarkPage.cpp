@@ -17,6 +17,9 @@ RemoveVideoMarkPage::RemoveVideoMarkPage(QWidget* parent)
     ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(ui->markBtn) + 1, preview);
     connect(preview, &QPushButton::toggled, ui->playerWd, &PlayerWd::setResultPreview);
 
+    // The file name gives up width so the search button's text fits in
+    // every language at the window's smallest size.
+    ui->titleLabel->setMinimumWidth(480);
     m_findBtn = new QPushButton(this);
     m_findBtn->setObjectName(QStringLiteral("findBtn"));
     m_findBtn->setCursor(Qt::PointingHandCursor);
