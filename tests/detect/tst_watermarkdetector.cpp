@@ -119,6 +119,10 @@ void TestWatermarkDetector::findsLogos_data()
     const QString card = QString("color=c=0x203060:s=640x360:r=25:d=%1,format=yuv420p,"
                                  "drawtext=fontfile=%2:text='A Title':fontsize=48:"
                                  "fontcolor=white:x=200:y=150");
+    const QRect belowBar(500, 52, 120, 44);
+    QTest::newRow("logo just below a black bar")
+        << clip("detect-bar-logo.mp4", kMoving + bars + textLogo(belowBar)) << QSize(640, 360)
+        << QVector<Truth>{{belowBar, 0, 8}};
     QTest::newRow("title card, then bars, no logo")
         << TestMedia::make("detect-title.mp4",
                            {"-f", "lavfi", "-i",
