@@ -132,6 +132,10 @@
         <source>This file cannot be opened as a video.</source>
         <translation>No se puede abrir este archivo como vídeo.</translation>
     </message>
+    <message>
+        <source>No watermark found</source>
+        <translation>No se encontró ninguna marca de agua</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
@@ -485,6 +489,14 @@ agua al vídeo</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Add an area to remove&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Añadir zona que quitar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Stop search (%1%)</source>
+        <translation>Detener búsqueda (%1%)</translation>
+    </message>
+    <message>
+        <source>Find watermark</source>
+        <translation>Buscar marca de agua</translation>
     </message>
 </context>
 <context>

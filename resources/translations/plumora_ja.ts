@@ -132,6 +132,10 @@
         <source>This file cannot be opened as a video.</source>
         <translation>このファイルは動画として開けません。</translation>
     </message>
+    <message>
+        <source>No watermark found</source>
+        <translation>透かしが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
@@ -485,6 +489,14 @@ Watermark</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Add an area to remove&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;除去する範囲を追加&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Stop search (%1%)</source>
+        <translation>検索を停止 (%1%)</translation>
+    </message>
+    <message>
+        <source>Find watermark</source>
+        <translation>透かしを検出</translation>
     </message>
 </context>
 <context>

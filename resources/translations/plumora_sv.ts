@@ -132,6 +132,10 @@
         <source>This file cannot be opened as a video.</source>
         <translation>Filen kan inte öppnas som video.</translation>
     </message>
+    <message>
+        <source>No watermark found</source>
+        <translation>Ingen vattenstämpel hittades</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
@@ -485,6 +489,14 @@ vattenstämpel</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Add an area to remove&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;; font-size:8pt; color:#333333;&quot;&gt;Lägg till område att ta bort&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Stop search (%1%)</source>
+        <translation>Avbryt sökning (%1%)</translation>
+    </message>
+    <message>
+        <source>Find watermark</source>
+        <translation>Hitta vattenstämpel</translation>
     </message>
 </context>
 <context>

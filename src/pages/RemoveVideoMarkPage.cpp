@@ -3,8 +3,11 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QPushButton>
 
 #include "PreviewToggle.h"
+#include "WatermarkFinder.h"
+#include "uikit/AutoCloseFloatTip.h"
 
 RemoveVideoMarkPage::RemoveVideoMarkPage(QWidget* parent)
     : QFrame(parent), ui(new Ui::RemoveVideoMarkPage)
@@ -13,6 +16,32 @@ RemoveVideoMarkPage::RemoveVideoMarkPage(QWidget* parent)
     auto* preview = new PreviewToggle(this);
     ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(ui->markBtn) + 1, preview);
     connect(preview, &QPushButton::toggled, ui->playerWd, &PlayerWd::setResultPreview);
+
+    // The file name gives up width so the search button's text fits in
+    // every language at the window's smallest size.
+    ui->titleLabel->setMinimumWidth(480);
+    m_findBtn = new QPushButton(this);
+    m_findBtn->setObjectName(QStringLiteral("findBtn"));
+    m_findBtn->setCursor(Qt::PointingHandCursor);
+    m_findBtn->setStyleSheet(QStringLiteral(
+        "QPushButton { font-size: 14px; font-family: Open Sans; color: #5C5C66; border: 0;"
+        " padding: 2px 6px; min-height: 0; border-radius: 4px; background: transparent; }"
+        "QPushButton:hover { background: #F0F3FA; }"
+        "QPushButton:pressed { background: #CCCCCC; }"));
+    ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(preview) + 1, m_findBtn);
+    m_finder = new WatermarkFinder(this);
+    connect(m_findBtn, &QPushButton::clicked, this, &RemoveVideoMarkPage::onFindClicked);
+    connect(m_finder, &WatermarkFinder::sProgress, this, [this](int percent) {
+        m_findPercent = percent;
+        retranslate();
+    });
+    connect(m_finder, &WatermarkFinder::sFinished, this,
+            [this](const WatermarkDetector::Result& result) {
+                retranslate();
+                if (!result.cancelled)
+                    addFound(result.boxes, result.durationSeconds);
+            });
+    retranslate();
 }
 
 RemoveVideoMarkPage::~RemoveVideoMarkPage()
@@ -22,6 +51,7 @@ RemoveVideoMarkPage::~RemoveVideoMarkPage()
 
 void RemoveVideoMarkPage::openFile(QString path)
 {
+    m_finder->cancel();
     ui->playerWd->openFile(path);
     ui->titleLabel->setText(QFileInfo(path).fileName());
 }
@@ -63,6 +93,7 @@ void RemoveVideoMarkPage::focusPlayer()
 
 void RemoveVideoMarkPage::on_returnBtn_clicked()
 {
+    m_finder->cancel();
     emit sReturn();
 }
 
@@ -70,6 +101,37 @@ void RemoveVideoMarkPage::on_markBtn_clicked()
 {
     // The overlay enforces the limit of ten and shows the tip itself.
     ui->playerWd->addRemoveWidget();
+}
+
+void RemoveVideoMarkPage::onFindClicked()
+{
+    if (m_finder->running()) {
+        m_finder->cancel();
+        return;
+    }
+    const QString path = ui->playerWd->currentFile();
+    if (path.isEmpty())
+        return;
+    m_findPercent = 0;
+    m_finder->start(path);
+    retranslate();
+}
+
+void RemoveVideoMarkPage::addFound(const QVector<DetectedBox>& boxes, double durationSeconds)
+{
+    if (boxes.isEmpty()) {
+        AutoCloseFloatTip::showNoWatermarkTip();
+        return;
+    }
+    for (const DetectedBox& found : boxes) {
+        // A span from the first picture to the last is the whole video.
+        const double start = found.start > 0.05 ? found.start : 0.0;
+        const double end = found.end < durationSeconds - 0.05 ? found.end : -1.0;
+        if (!ui->playerWd->addRemoveArea(found.box, start, end)) {
+            AutoCloseFloatTip::showAreaLimitTip();
+            break;
+        }
+    }
 }
 
 void RemoveVideoMarkPage::on_playerWd_sWidgetCount(int count)
@@ -82,9 +144,18 @@ void RemoveVideoMarkPage::on_playerWd_sPlayFile(QString fileName)
     ui->titleLabel->setText(QFileInfo(fileName).fileName());
 }
 
+void RemoveVideoMarkPage::retranslate()
+{
+    // While searching, the button shows how far it got and stops it.
+    m_findBtn->setText(m_finder->running() ? tr("Stop search (%1%)").arg(m_findPercent)
+                                           : tr("Find watermark"));
+}
+
 void RemoveVideoMarkPage::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        retranslate();
+    }
     QFrame::changeEvent(event);
 }

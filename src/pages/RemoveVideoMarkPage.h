@@ -7,6 +7,10 @@
 #include "WorkflowEditor.h"
 #include "base/DelogoArea.h"
 
+class QPushButton;
+class WatermarkFinder;
+struct DetectedBox;
+
 namespace Ui { class RemoveVideoMarkPage; }
 
 // Marking page of the removal workflow: the loaded video in the player
@@ -38,10 +42,17 @@ private slots:
     void on_markBtn_clicked();
     void on_playerWd_sWidgetCount(int count);
     void on_playerWd_sPlayFile(QString fileName);
+    void onFindClicked();
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+    void addFound(const QVector<DetectedBox>& boxes, double durationSeconds);
+
     Ui::RemoveVideoMarkPage* ui;
+    QPushButton* m_findBtn;
+    WatermarkFinder* m_finder;
+    int m_findPercent = 0;
 };

@@ -66,6 +66,19 @@ void ContainerWd::addRemoveWidget()
     addBox(new TContainer(this, &m_list, m_videoSize, size()));
 }
 
+bool ContainerWd::addRemoveArea(QRect videoRect, double start, double end)
+{
+    if (m_boxes.size() >= kMaxAreas || m_videoSize.isEmpty())
+        return false;
+    auto* box = new TContainer(this, &m_list, videoRect, m_videoSize, size());
+    if (start > 0)
+        box->startAt(start);
+    if (end >= 0)
+        box->endAt(end);
+    addBox(box);
+    return true;
+}
+
 void ContainerWd::addTextWidget()
 {
     QFont font(QStringLiteral("Arial"));

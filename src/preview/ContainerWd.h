@@ -30,6 +30,9 @@ public:
     QSize getVideoSize() const { return m_videoSize; }
     void setDrawEnabled(bool enabled);
     void addRemoveWidget();
+    // A removal area at a frame in video pixels, shown from `start` to `end`
+    // seconds (a negative end: to the end); false at the limit of areas.
+    bool addRemoveArea(QRect videoRect, double start, double end);
     void addTextWidget();
     void addImageWidget(QString fileName);
     void clearWidgets();

@@ -167,6 +167,10 @@ int PlayerWd::widgetCount() { return m_container->widgetCount(); }
 QVector<QRect> PlayerWd::getRects() { return m_container->getRects(); }
 void PlayerWd::addImageWidget(QString path) { m_container->addImageWidget(path); }
 void PlayerWd::addRemoveWidget() { m_container->addRemoveWidget(); }
+bool PlayerWd::addRemoveArea(QRect videoRect, double start, double end)
+{
+    return m_container->addRemoveArea(videoRect, start, end);
+}
 void PlayerWd::addTextWidget() { m_container->addTextWidget(); }
 void PlayerWd::setDrawEnabled(bool enabled) { m_container->setDrawEnabled(enabled); }
 QVector<DelogoArea> PlayerWd::getAreas() { return m_container->getAreas(); }

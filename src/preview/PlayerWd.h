@@ -47,6 +47,7 @@ public:
     QVector<QRect> getRects();
     void addImageWidget(QString path);
     void addRemoveWidget();
+    bool addRemoveArea(QRect videoRect, double start, double end);
     void addTextWidget();
     void setDrawEnabled(bool enabled);
     QVector<DelogoArea> getAreas();

@@ -35,6 +35,18 @@ TContainer::TContainer(QWidget* parent, BoxList* boxes, int x, int y, int w, int
     join(box);
 }
 
+TContainer::TContainer(QWidget* parent, BoxList* boxes, QRect videoRect, QSize videoSize,
+                       QSize displaySize)
+    : QWidget(parent)
+{
+    setUpWidget(nullptr, boxes, videoSize, displaySize);
+    BoxModel box;
+    box.kind = BoxModel::RemoveArea;
+    box.videoRect = videoRect;
+    join(box);
+    placeFromModel();
+}
+
 TContainer::TContainer(QWidget* parent, BoxList* boxes, QSize videoSize, QSize displaySize,
                        QWidget* child)
     : QWidget(parent)

@@ -32,6 +32,8 @@ public:
     // user; (x, y, w, h) is the dragged frame.
     TContainer(QWidget* parent, BoxList* boxes, int x, int y, int w, int h, QSize videoSize,
                QSize displaySize, QWidget* child = nullptr);
+    // A removal area at a frame given in video pixels (a found watermark).
+    TContainer(QWidget* parent, BoxList* boxes, QRect videoRect, QSize videoSize, QSize displaySize);
     // A default removal area, a seventh of the video, centred.
     TContainer(QWidget* parent, BoxList* boxes, QSize videoSize, QSize displaySize,
                QWidget* child = nullptr);

@@ -77,6 +77,7 @@ QString AutoCloseFloatTip::kindText(Kind kind)
     case NoArea: return tr("No area covers the picture.");
     case CannotOpen: return tr("This file cannot be opened as a video.");
     case BadImage: return tr("This image cannot be opened.");
+    case NoWatermark: return tr("No watermark found");
     case KindCount: break;
     }
     return QString();
@@ -85,6 +86,11 @@ QString AutoCloseFloatTip::kindText(Kind kind)
 void AutoCloseFloatTip::showAreaLimitTip()
 {
     showTip(AreaLimit);
+}
+
+void AutoCloseFloatTip::showNoWatermarkTip()
+{
+    showTip(NoWatermark);
 }
 
 void AutoCloseFloatTip::showAddVideoTip()

@@ -26,6 +26,8 @@ public:
     static void showCannotOpenTip();
     // "This image cannot be opened." (a chosen file that does not decode)
     static void showBadImageTip();
+    // "No watermark found" (a search for watermarks found nothing)
+    static void showNoWatermarkTip();
 
     // The main window registers itself when it is built; tips centre on it.
     static void setMainWindow(QWidget* window);
@@ -37,7 +39,7 @@ public:
     QString text() const;
     QTimer* closeTimer() const { return m_closeTimer; }
 
-    enum Kind { AreaLimit, AddVideo, ComingSoon, NoArea, CannotOpen, BadImage, KindCount };
+    enum Kind { AreaLimit, AddVideo, ComingSoon, NoArea, CannotOpen, BadImage, NoWatermark, KindCount };
     // The message of a kind in the current language.
     static QString kindText(Kind kind);
 

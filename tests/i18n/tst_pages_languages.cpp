@@ -237,6 +237,7 @@ void TestPagesLanguages::switchReachesTheOpenPage()
     QLabel* sourceLabel = labelShowing(removal, "Source folder");
     auto* title = requireChild<QLabel>(removal, "titleLabel");
     auto* time = requireChild<QLabel>(removal, "durationLabel");
+    auto* findBtn = requireChild<QPushButton>(removal, "findBtn");
     QCOMPARE(title->text(), QStringLiteral("clip.mp4"));
     // Held still, so the time text stays put.
     removal->pausePlayer();
@@ -249,6 +250,7 @@ void TestPagesLanguages::switchReachesTheOpenPage()
     const char* folderTip = custom ? "Open saved folder" : "Open folder";
     auto check = [&](bool english) {
         QCOMPARE(toolLabel->text(), translated("RemoveVideoMarkPage", "Tool:"));
+        QCOMPARE(findBtn->text(), translated("RemoveVideoMarkPage", "Find watermark"));
         QCOMPARE(sourceLabel->text(), translated("VideoRemovePage", "Source folder"));
         QCOMPARE(folderBtn->toolTip(), htmlTip(translated("VideoWorkflowPage", folderTip)));
         // A shortened path adds the whole one below the tip.

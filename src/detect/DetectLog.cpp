@@ -1,0 +1,3 @@
+#include "DetectLog.h"
+
+Q_LOGGING_CATEGORY(lcDetect, "plumora.detect", QtWarningMsg)
