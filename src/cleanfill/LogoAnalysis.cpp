@@ -17,6 +17,16 @@ constexpr double kMeasurableSpread = 6.0;
 // The fit on the surround, where nothing is blended, must find the
 // background again at least this well for motion's fit to count.
 constexpr double kMinRingSlope = 0.7;
+// Film grain (levels) enough to tell a still logo from a still picture.
+constexpr double kMinGrain = 0.5;
+// Share of the surround's grain that even the rect's quieter pixels (the
+// 15th percentile) keep when no logo covers any of them; an opaque logo
+// keeps none, a half-transparent one half.
+constexpr double kNoLogoGrain = 0.78;
+// A logo's standing edges must outdo the surround's this much, on the 98th
+// percentile of the mean gradient (Sobel units), to count as a logo.
+constexpr double kStandingEdgeGain = 1.5;
+constexpr double kStandingEdgeFloor = 8.0;
 // Frames either side used to predict one frame's background from motion.
 constexpr int kPredictRadius = 24;
 // Camera steps below this (pixels) do not move the scene from under a logo.
@@ -62,6 +72,60 @@ void meanAndSpread(const FillWindow& s, int plane, cv::Mat& mean, cv::Mat& sprea
     cv::sqrt(var, spread);
     m.convertTo(mean, CV_32F);
     spread.convertTo(spread, CV_32F);
+}
+
+bool noLogo(const cv::Mat& spread, const cv::Mat& expected)
+{
+    const cv::Mat ratio = spread / cv::max(expected, 0.1);
+    std::vector<float> v(ratio.begin<float>(), ratio.end<float>());
+    if (v.empty())
+        return false;
+    std::nth_element(v.begin(), v.begin() + v.size() * 15 / 100, v.end());
+    return v[v.size() * 15 / 100] >= kNoLogoGrain;
+}
+
+// The temporal mean of the luma gradient's size: a standing logo keeps its
+// edges in every frame, a changing picture averages its own away.
+cv::Mat standingEdges(const FillWindow& s)
+{
+    const cv::Size size = s.hoods[0]->planes[0].size();
+    cv::Mat gx = cv::Mat::zeros(size, CV_32F), gy = gx.clone(), dx, dy;
+    for (const YuvFrame* h : s.hoods) {
+        cv::Sobel(h->planes[0], dx, CV_32F, 1, 0);
+        cv::Sobel(h->planes[0], dy, CV_32F, 0, 1);
+        gx += dx;
+        gy += dy;
+    }
+    cv::Mat mag;
+    cv::magnitude(gx, gy, mag);
+    return mag / double(s.hoods.size());
+}
+
+double percentile(const cv::Mat& m, const cv::Mat& where, int pct)
+{
+    std::vector<float> v;
+    for (int y = 0; y < m.rows; ++y) {
+        for (int x = 0; x < m.cols; ++x) {
+            if (where.at<uchar>(y, x))
+                v.push_back(m.at<float>(y, x));
+        }
+    }
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() * pct / 100, v.end());
+    return v[v.size() * pct / 100];
+}
+
+// For a picture that changes by itself: whether the rect holds edges that
+// stand still more than the surround's do.
+bool noStandingEdges(const FillWindow& s, const cv::Rect& r)
+{
+    const cv::Mat edges = standingEdges(s);
+    const cv::Size size = edges.size();
+    const cv::Mat ring = grown(size, r, 16) & ~grown(size, r, 3);
+    const double inside = percentile(edges, grown(size, r, 0), 98);
+    const double around = percentile(edges, ring, 98);
+    return inside < kStandingEdgeGain * around + kStandingEdgeFloor;
 }
 
 bool cameraMoves(const FillWindow& s)
@@ -176,6 +240,17 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     logoY = (mean - (1.0 - alpha).mul(meanBackground)) / safe;
     const bool fitted = a.cameraMoves && fitAgainstMotion(s, r, alpha, logoY);
     a.shapeKnown = fitted || a.backgroundChange >= kMeasurableSpread;
+    const bool nothing = (a.backgroundChange >= kMinGrain && noLogo(spread(r), expected(r)))
+        || (a.shapeKnown && !fitted && noStandingEdges(s, r));
+    if (nothing) {
+        // Grain runs through the rect as through its surround: nothing is
+        // blended in there, so nothing is taken out.
+        a.shapeKnown = true;
+        a.alpha = cv::Mat::zeros(r.size(), CV_8UC1);
+        for (int p = 0; p < 3; ++p)
+            a.logo[p] = cv::Mat::zeros(p == 0 ? r.size() : r.size() / 2, CV_8UC1);
+        return a;
+    }
     if (!a.shapeKnown) {
         a.alpha = cv::Mat(r.size(), CV_8UC1, cv::Scalar(255));
         for (int p = 0; p < 3; ++p)
