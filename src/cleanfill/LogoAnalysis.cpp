@@ -116,16 +116,22 @@ double percentile(const cv::Mat& m, const cv::Mat& where, int pct)
     return v[v.size() * pct / 100];
 }
 
-// For a picture that changes by itself: whether the rect holds edges that
-// stand still more than the surround's do.
-bool noStandingEdges(const FillWindow& s, const cv::Rect& r)
+// For a picture that changes by itself: the pixels near edges that stand
+// still more than the surround's do. Opacity the spread ratio finds away
+// from them is the picture's own unevenness, not a logo. Empty when the rect
+// holds no such edge.
+cv::Mat nearStandingEdges(const FillWindow& s, const cv::Rect& r)
 {
     const cv::Mat edges = standingEdges(s);
     const cv::Size size = edges.size();
     const cv::Mat ring = grown(size, r, 16) & ~grown(size, r, 3);
-    const double inside = percentile(edges, grown(size, r, 0), 98);
     const double around = percentile(edges, ring, 98);
-    return inside < kStandingEdgeGain * around + kStandingEdgeFloor;
+    const double limit = kStandingEdgeGain * around + kStandingEdgeFloor;
+    if (percentile(edges, grown(size, r, 0), 98) < limit)
+        return cv::Mat();
+    cv::Mat near = edges(r) >= limit;
+    cv::dilate(near, near, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(7, 7)));
+    return near;
 }
 
 bool cameraMoves(const FillWindow& s)
@@ -240,8 +246,11 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     logoY = (mean - (1.0 - alpha).mul(meanBackground)) / safe;
     const bool fitted = a.cameraMoves && fitAgainstMotion(s, r, alpha, logoY);
     a.shapeKnown = fitted || a.backgroundChange >= kMeasurableSpread;
+    cv::Mat near;
+    if (a.shapeKnown && !fitted)
+        near = nearStandingEdges(s, r);
     const bool nothing = (a.backgroundChange >= kMinGrain && noLogo(spread(r), expected(r)))
-        || (a.shapeKnown && !fitted && noStandingEdges(s, r));
+        || (a.shapeKnown && !fitted && near.empty());
     if (nothing) {
         // Grain runs through the rect as through its surround: nothing is
         // blended in there, so nothing is taken out.
@@ -263,6 +272,8 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     alpha(r).convertTo(alpha8, CV_8U, 255);
     cv::medianBlur(alpha8, alpha8, 3);
     alpha8.setTo(0, alpha8 < AreaCleaner::kLogoAlpha);
+    if (!near.empty())
+        alpha8.setTo(0, ~near);
     a.alpha = alpha8;
     logoY(r).convertTo(a.logo[0], CV_8U);
 
