@@ -117,8 +117,8 @@ double percentile(const cv::Mat& m, const cv::Mat& where, int pct)
 }
 
 // For a picture that changes by itself: the pixels near edges that stand
-// still more than the surround's do. Opacity found away from them is the
-// picture's own unevenness or the motion's error, not a logo. Empty when the rect
+// still more than the surround's do. Opacity the spread ratio finds away
+// from them is the picture's own unevenness, not a logo. Empty when the rect
 // holds no such edge.
 cv::Mat nearStandingEdges(const FillWindow& s, const cv::Rect& r)
 {
@@ -247,10 +247,10 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     const bool fitted = a.cameraMoves && fitAgainstMotion(s, r, alpha, logoY);
     a.shapeKnown = fitted || a.backgroundChange >= kMeasurableSpread;
     cv::Mat near;
-    if (a.shapeKnown)
+    if (a.shapeKnown && !fitted)
         near = nearStandingEdges(s, r);
     const bool nothing = (a.backgroundChange >= kMinGrain && noLogo(spread(r), expected(r)))
-        || (a.shapeKnown && near.empty());
+        || (a.shapeKnown && !fitted && near.empty());
     if (nothing) {
         // Grain runs through the rect as through its surround: nothing is
         // blended in there, so nothing is taken out.
