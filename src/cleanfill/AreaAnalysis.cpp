@@ -1,0 +1,22 @@
+#include "AreaAnalysis.h"
+
+#include <opencv2/imgproc.hpp>
+
+cv::Mat AreaAnalysis::alphaF(int plane) const
+{
+    cv::Mat a;
+    alpha.convertTo(a, CV_32F, 1.0 / 255);
+    if (plane > 0)
+        cv::resize(a, a, cv::Size(a.cols / 2, a.rows / 2), 0, 0, cv::INTER_AREA);
+    return a;
+}
+
+cv::Mat AreaAnalysis::mask(int plane, int minAlpha) const
+{
+    cv::Mat a = alpha;
+    if (plane > 0)
+        cv::resize(alpha, a, cv::Size(alpha.cols / 2, alpha.rows / 2), 0, 0, cv::INTER_AREA);
+    cv::Mat m;
+    cv::threshold(a, m, minAlpha - 1, 255, cv::THRESH_BINARY);
+    return m;
+}

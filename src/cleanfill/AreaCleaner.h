@@ -1,0 +1,19 @@
+#pragma once
+#include "AreaAnalysis.h"
+#include "CleanFillMethod.h"
+#include "FillWindow.h"
+
+// Fills one area of the current frame of a window with one method, or, for
+// Automatic, per pixel: where the opacity is known and below kOpaqueAlpha
+// the blend is inverted, and the rest gets the fill the analysis found best
+// for the area (the neighbouring frames, inpainting, or the border
+// interpolation over the whole rectangle when the shape is unknown).
+class AreaCleaner
+{
+public:
+    static constexpr int kLogoAlpha = 26; // about 10 %: lighter pixels are background
+    static constexpr int kOpaqueAlpha = 191; // about 75 %: noise grows fourfold beyond
+
+    // Returns the current frame's hood with the area filled.
+    static YuvFrame clean(const FillWindow& window, const AreaAnalysis& area, CleanFillMethod method);
+};

@@ -1,0 +1,50 @@
+#pragma once
+#include "Analysis.h"
+#include "CleanFillMethod.h"
+#include "GlobalMotion.h"
+#include "YuvFrame.h"
+
+#include <QVector>
+#include <deque>
+#include <functional>
+#include <memory>
+
+// Removes logos from a stream of yuv420p frames. analyse() reads the clip
+// once; the engine then takes frames in order and hands them back cleaned,
+// kFuture frames late, since the fill looks that far ahead. Of the frames
+// around, only each area's neighbourhood is kept; whole frames are held only
+// while they wait for their look-ahead.
+class CleanFillEngine
+{
+public:
+    static constexpr int kPast = 24;
+    static constexpr int kFuture = 24;
+    // Kept frames for the analysis; beyond it every other one is dropped.
+    static constexpr int kMaxSamples = 240;
+    // Pixels read around a rect: how far the scene may travel in the window.
+    static constexpr int kHoodMargin = 96;
+
+    // Returns false at the end of the clip.
+    using FrameSource = std::function<bool(YuvFrame*)>;
+
+    static Analysis analyse(const FrameSource& next, int width, int height, const QVector<QRect>& rects);
+
+    CleanFillEngine(const Analysis& analysis, CleanFillMethod method);
+    ~CleanFillEngine();
+    QVector<YuvFrame> push(const YuvFrame& frame);
+    QVector<YuvFrame> finish();
+
+private:
+    struct Kept {
+        QVector<YuvFrame> hoods; // one per area
+        cv::Point2d offset;
+    };
+    YuvFrame emitOldest();
+
+    Analysis m_analysis;
+    CleanFillMethod m_method;
+    std::unique_ptr<GlobalMotion> m_motion;
+    std::deque<Kept> m_kept; // past, the frame to emit next, and its future
+    std::deque<YuvFrame> m_waiting; // whole frames not yet emitted
+    int m_nextInKept = 0; // index in m_kept of m_waiting.front()
+};

@@ -1,0 +1,296 @@
+#include "LogoAnalysis.h"
+
+#include "AreaCleaner.h"
+#include "MethodProbe.h"
+#include "TemporalFill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
+#include <vector>
+
+namespace {
+// Temporal deviation (levels) around the area from which the spread ratio
+// measures opacity; below it film grain dominates and the ratio is noise.
+constexpr double kMeasurableSpread = 6.0;
+// The fit on the surround, where nothing is blended, must find the
+// background again at least this well for motion's fit to count.
+constexpr double kMinRingSlope = 0.7;
+// Film grain (levels) enough to tell a still logo from a still picture.
+constexpr double kMinGrain = 0.5;
+// Share of the surround's grain that even the rect's quieter pixels (the
+// 15th percentile) keep when no logo covers any of them; an opaque logo
+// keeps none, a half-transparent one half.
+constexpr double kNoLogoGrain = 0.78;
+// A logo's standing edges must outdo the surround's this much, on the 98th
+// percentile of the mean gradient (Sobel units), to count as a logo.
+constexpr double kStandingEdgeGain = 1.5;
+constexpr double kStandingEdgeFloor = 8.0;
+// Frames either side used to predict one frame's background from motion.
+constexpr int kPredictRadius = 24;
+// Camera steps below this (pixels) do not move the scene from under a logo.
+constexpr double kMinStep = 0.5;
+
+cv::Mat grown(const cv::Size& size, const cv::Rect& r, int by)
+{
+    cv::Mat m = cv::Mat::zeros(size, CV_8UC1);
+    cv::Rect g(r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by);
+    m(g & cv::Rect(0, 0, size.width, size.height)).setTo(255);
+    return m;
+}
+
+// Fills the rect of a float map from its surround.
+cv::Mat interpolateInto(const cv::Mat& map, const cv::Rect& r)
+{
+    cv::Mat out;
+    cv::inpaint(map, grown(map.size(), r, 1), out, 5, cv::INPAINT_TELEA);
+    return out;
+}
+
+double median(std::vector<float> v)
+{
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+void meanAndSpread(const FillWindow& s, int plane, cv::Mat& mean, cv::Mat& spread)
+{
+    const cv::Size size = s.hoods[0]->planes[plane].size();
+    cv::Mat sum = cv::Mat::zeros(size, CV_64F), sq = cv::Mat::zeros(size, CV_64F), f;
+    for (const YuvFrame* h : s.hoods) {
+        h->planes[plane].convertTo(f, CV_64F);
+        sum += f;
+        sq += f.mul(f);
+    }
+    const double n = s.hoods.size();
+    cv::Mat m = sum / n;
+    cv::Mat var = sq / n - m.mul(m);
+    cv::max(var, 0, var);
+    cv::sqrt(var, spread);
+    m.convertTo(mean, CV_32F);
+    spread.convertTo(spread, CV_32F);
+}
+
+bool noLogo(const cv::Mat& spread, const cv::Mat& expected)
+{
+    const cv::Mat ratio = spread / cv::max(expected, 0.1);
+    std::vector<float> v(ratio.begin<float>(), ratio.end<float>());
+    if (v.empty())
+        return false;
+    std::nth_element(v.begin(), v.begin() + v.size() * 15 / 100, v.end());
+    return v[v.size() * 15 / 100] >= kNoLogoGrain;
+}
+
+// The temporal mean of the luma gradient's size: a standing logo keeps its
+// edges in every frame, a changing picture averages its own away.
+cv::Mat standingEdges(const FillWindow& s)
+{
+    const cv::Size size = s.hoods[0]->planes[0].size();
+    cv::Mat gx = cv::Mat::zeros(size, CV_32F), gy = gx.clone(), dx, dy;
+    for (const YuvFrame* h : s.hoods) {
+        cv::Sobel(h->planes[0], dx, CV_32F, 1, 0);
+        cv::Sobel(h->planes[0], dy, CV_32F, 0, 1);
+        gx += dx;
+        gy += dy;
+    }
+    cv::Mat mag;
+    cv::magnitude(gx, gy, mag);
+    return mag / double(s.hoods.size());
+}
+
+double percentile(const cv::Mat& m, const cv::Mat& where, int pct)
+{
+    std::vector<float> v;
+    for (int y = 0; y < m.rows; ++y) {
+        for (int x = 0; x < m.cols; ++x) {
+            if (where.at<uchar>(y, x))
+                v.push_back(m.at<float>(y, x));
+        }
+    }
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() * pct / 100, v.end());
+    return v[v.size() * pct / 100];
+}
+
+// For a picture that changes by itself: the pixels near edges that stand
+// still more than the surround's do. Opacity the spread ratio finds away
+// from them is the picture's own unevenness, not a logo. Empty when the rect
+// holds no such edge.
+cv::Mat nearStandingEdges(const FillWindow& s, const cv::Rect& r)
+{
+    const cv::Mat edges = standingEdges(s);
+    const cv::Size size = edges.size();
+    const cv::Mat ring = grown(size, r, 16) & ~grown(size, r, 3);
+    const double around = percentile(edges, ring, 98);
+    const double limit = kStandingEdgeGain * around + kStandingEdgeFloor;
+    if (percentile(edges, grown(size, r, 0), 98) < limit)
+        return cv::Mat();
+    cv::Mat near = edges(r) >= limit;
+    cv::dilate(near, near, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(7, 7)));
+    return near;
+}
+
+bool cameraMoves(const FillWindow& s)
+{
+    int moving = 0;
+    for (int i = 1; i < s.offsets.size(); ++i) {
+        const cv::Point2d d = s.offsets[i] - s.offsets[i - 1];
+        if (std::hypot(d.x, d.y) >= kMinStep)
+            ++moving;
+    }
+    return s.offsets.size() > 1 && moving * 2 >= s.offsets.size() - 1;
+}
+
+// Least-squares fit of observed against the motion-predicted background per
+// pixel. The same fit over the surround, where the slope must be one, checks
+// the prediction and scales out its dilution. Where it holds, `alpha` and
+// `logo` take its values; returns whether it held.
+bool fitAgainstMotion(const FillWindow& s, const cv::Rect& r, cv::Mat& alpha, cv::Mat& logo)
+{
+    const cv::Size size = s.hoods[0]->planes[0].size();
+    const cv::Mat ring = grown(size, r, 12) & ~grown(size, r, 3);
+    const cv::Mat fill = grown(size, r, 0) | ring, exclude = grown(size, r, 2);
+    cv::Mat so = cv::Mat::zeros(size, CV_64F), sb = so.clone(), sob = so.clone(), sbb = so.clone(), n = so.clone();
+    for (int i = 0; i < s.hoods.size(); ++i) {
+        FillWindow w;
+        const int from = std::max(0, i - kPredictRadius), to = std::min(int(s.hoods.size()) - 1, i + kPredictRadius);
+        for (int k = from; k <= to; ++k) {
+            w.hoods.append(s.hoods[k]);
+            w.offsets.append(s.offsets[k]);
+        }
+        w.current = i - from;
+        cv::Mat predicted = s.hoods[i]->planes[0].clone(), unfilled;
+        TemporalFill::fill(w, 0, fill, exclude, predicted, unfilled);
+        cv::Mat o, b, valid = fill & ~unfilled;
+        s.hoods[i]->planes[0].convertTo(o, CV_64F);
+        predicted.convertTo(b, CV_64F);
+        cv::add(so, o, so, valid);
+        cv::add(sb, b, sb, valid);
+        cv::add(sob, o.mul(b), sob, valid);
+        cv::add(sbb, b.mul(b), sbb, valid);
+        cv::add(n, 1.0, n, valid);
+    }
+    auto slopeAt = [&](int y, int x, double* mo, double* mb) {
+        const double k = n.at<double>(y, x);
+        if (k < 6)
+            return -1.0;
+        *mo = so.at<double>(y, x) / k;
+        *mb = sb.at<double>(y, x) / k;
+        const double vb = sbb.at<double>(y, x) / k - *mb * *mb;
+        if (vb < 4)
+            return -1.0; // the predicted background hardly varies: no fit
+        return (sob.at<double>(y, x) / k - *mo * *mb) / vb;
+    };
+    std::vector<float> ringSlopes;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            double mo, mb;
+            const double sl = ring.at<uchar>(y, x) ? slopeAt(y, x, &mo, &mb) : -1;
+            if (sl >= 0)
+                ringSlopes.push_back(float(sl));
+        }
+    }
+    const double ringSlope = median(ringSlopes);
+    if (ringSlopes.size() < 20 || ringSlope < kMinRingSlope)
+        return false;
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        for (int x = r.x; x < r.x + r.width; ++x) {
+            double mo = 0, mb = 0;
+            const double raw = slopeAt(y, x, &mo, &mb);
+            if (raw < -0.5)
+                continue;
+            const double slope = std::clamp(raw / ringSlope, 0.0, 1.0);
+            const double a = 1.0 - slope;
+            alpha.at<float>(y, x) = float(a);
+            if (a > 0.05)
+                logo.at<float>(y, x) = float((mo - slope * mb) / a);
+        }
+    }
+    return true;
+}
+} // namespace
+
+AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const QRect& hood)
+{
+    AreaAnalysis a;
+    a.rect = rect;
+    a.hood = hood;
+    const cv::Rect r(rect.x() - hood.x(), rect.y() - hood.y(), rect.width(), rect.height());
+    const cv::Size size = s.hoods[0]->planes[0].size();
+
+    cv::Mat mean, spread;
+    meanAndSpread(s, 0, mean, spread);
+    const cv::Mat ring = grown(size, r, 12) & ~grown(size, r, 2);
+    std::vector<float> ringSpread;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            if (ring.at<uchar>(y, x))
+                ringSpread.push_back(spread.at<float>(y, x));
+        }
+    }
+    a.backgroundChange = median(ringSpread);
+    a.cameraMoves = cameraMoves(s);
+
+    // Opacity from the spread ratio first; motion's fit replaces it where it holds.
+    const cv::Mat expected = interpolateInto(spread, r);
+    cv::Mat alpha = 1.0 - spread / cv::max(expected, 0.5);
+    cv::max(alpha, 0.0, alpha);
+    cv::min(alpha, 1.0, alpha);
+    cv::Mat logoY = cv::Mat::zeros(size, CV_32F);
+    cv::Mat meanBackground = interpolateInto(mean, r);
+    cv::Mat safe = cv::max(alpha, 0.05);
+    logoY = (mean - (1.0 - alpha).mul(meanBackground)) / safe;
+    const bool fitted = a.cameraMoves && fitAgainstMotion(s, r, alpha, logoY);
+    a.shapeKnown = fitted || a.backgroundChange >= kMeasurableSpread;
+    cv::Mat near;
+    if (a.shapeKnown && !fitted)
+        near = nearStandingEdges(s, r);
+    const bool nothing = (a.backgroundChange >= kMinGrain && noLogo(spread(r), expected(r)))
+        || (a.shapeKnown && !fitted && near.empty());
+    if (nothing) {
+        // Grain runs through the rect as through its surround: nothing is
+        // blended in there, so nothing is taken out.
+        a.shapeKnown = true;
+        a.alpha = cv::Mat::zeros(r.size(), CV_8UC1);
+        for (int p = 0; p < 3; ++p)
+            a.logo[p] = cv::Mat::zeros(p == 0 ? r.size() : r.size() / 2, CV_8UC1);
+        return a;
+    }
+    if (!a.shapeKnown) {
+        a.alpha = cv::Mat(r.size(), CV_8UC1, cv::Scalar(255));
+        for (int p = 0; p < 3; ++p)
+            a.logo[p] = cv::Mat::zeros(p == 0 ? r.size() : r.size() / 2, CV_8UC1);
+        a.fill = MethodProbe::choose(s, r, a.alpha, true, true, CleanFillMethod::Delogo);
+        return a;
+    }
+
+    cv::Mat alpha8;
+    alpha(r).convertTo(alpha8, CV_8U, 255);
+    cv::medianBlur(alpha8, alpha8, 3);
+    alpha8.setTo(0, alpha8 < AreaCleaner::kLogoAlpha);
+    if (!near.empty())
+        alpha8.setTo(0, ~near);
+    a.alpha = alpha8;
+    logoY(r).convertTo(a.logo[0], CV_8U);
+
+    const cv::Mat alphaC = a.alphaF(1);
+    const cv::Rect rc(r.x / 2, r.y / 2, r.width / 2, r.height / 2);
+    for (int p = 1; p < 3; ++p) {
+        cv::Mat m, sp;
+        meanAndSpread(s, p, m, sp);
+        const cv::Mat bg = interpolateInto(m, rc);
+        cv::Mat l = (m(rc) - (1.0 - alphaC).mul(bg(rc))) / cv::max(alphaC, 0.05);
+        l.convertTo(a.logo[p], CV_8U);
+    }
+    // The probe judges the fill over the logo's shape; where it picks the
+    // neighbouring frames they fill all of it, else unblending takes the
+    // partial pixels and the fill the rest.
+    cv::Mat shape = a.mask(0, AreaCleaner::kLogoAlpha);
+    cv::dilate(shape, shape, cv::Mat());
+    a.fill = MethodProbe::choose(s, r, shape, true, false, CleanFillMethod::Inpaint);
+    return a;
+}
