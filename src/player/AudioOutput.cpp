@@ -87,10 +87,10 @@ void AudioOutput::close()
 void AudioOutput::fill(uint8_t* stream, int length)
 {
     const double calledAt = PlaybackControl::now();
-    // Paused (also while a paused seek shows its picture): silence, and the
-    // clock is left alone.
+    // Paused (also while a paused seek shows its picture) or waiting for the
+    // first picture: silence, and the clock is left alone.
     int serial = 0;
-    if (mControl.pausedAndSerial(&serial)) {
+    if (mControl.soundWaits(&serial)) {
         std::memset(stream, 0, size_t(length));
         return;
     }

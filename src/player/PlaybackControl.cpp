@@ -36,7 +36,7 @@ bool PlaybackControl::setPaused(bool paused)
         const double t = now();
         // The wall clock follows the sound up to the pause, so either one
         // reads the same position while paused.
-        if (paused && mAudioOutput && mAudioClock.valid(mSeekSerial))
+        if (paused && soundLeadsLocked())
             mWallClock.set(mAudioClock.at(t), mSeekSerial, t);
         mAudioClock.setPaused(paused, t);
         mWallClock.setPaused(paused, t);
@@ -52,11 +52,11 @@ bool PlaybackControl::paused() const
     return mPaused;
 }
 
-bool PlaybackControl::pausedAndSerial(int* serial) const
+bool PlaybackControl::soundWaits(int* serial) const
 {
     std::lock_guard<std::mutex> guard(mLock);
     *serial = mSeekSerial;
-    return mPaused;
+    return mPaused || (mShownSerial != mSeekSerial && mVideoDone != mSeekSerial);
 }
 
 void PlaybackControl::pictureShown(int serial, double pts)
@@ -65,12 +65,15 @@ void PlaybackControl::pictureShown(int serial, double pts)
         std::lock_guard<std::mutex> guard(mLock);
         if (serial != mSeekSerial)
             return;
-        if (mShownSerial != serial) {
-            mShownSerial = serial;
-            if (!(mAudioOutput && mAudioClock.valid(mSeekSerial))) {
-                mWallClock.set(pts, serial, now());
-                mWallClock.paused = mPaused;
-            }
+        const bool first = mShownSerial != serial;
+        mShownSerial = serial;
+        // A silent clip has nothing to keep in step with: a picture shown
+        // late (a busy moment) makes it run that much longer, rather than
+        // the pictures after it being dropped to catch up.
+        const double t = now();
+        if (!soundLeadsLocked() && (first || mWallClock.at(t) > pts)) {
+            mWallClock.set(pts, serial, t);
+            mWallClock.paused = mPaused;
         }
         if (!mHold || mSeekPending)
             return;
@@ -140,7 +143,7 @@ void PlaybackControl::setAudioOutput(bool present)
 
 double PlaybackControl::masterClockLocked(double t)
 {
-    if (mAudioOutput && mAudioClock.valid(mSeekSerial)) {
+    if (soundLeadsLocked()) {
         const double audio = mAudioClock.at(t);
         if (!mPaused)
             mWallClock.set(audio, mSeekSerial, t);
@@ -154,7 +157,7 @@ bool PlaybackControl::pictureLate(int serial, double pts)
     // Beyond this the clock has jumped rather than the machine fallen behind.
     constexpr double kOutOfSync = 10.0;
     std::lock_guard<std::mutex> guard(mLock);
-    if (mPaused || mHold || serial != mSeekSerial || serial != mShownSerial)
+    if (mPaused || mHold || serial != mSeekSerial || serial != mShownSerial || !soundLeadsLocked())
         return false;
     const double behind = masterClockLocked(now()) - pts;
     return behind > 0 && behind < kOutOfSync;

@@ -34,13 +34,18 @@ public:
     // ends the hold after a paused seek.
     bool setPaused(bool paused);
     bool paused() const;
-    // Both at once, for the audio callback: whether paused, and the serial.
-    bool pausedAndSerial(int* serial) const;
+    // For the audio callback: whether the sound must stay silent now, and
+    // the serial. It waits while paused, and after opening or a seek until
+    // the serial's first picture is on screen (or its pictures are all
+    // out): decoding that picture may take longer than a few pictures last,
+    // and sound started meanwhile would leave them all late.
+    bool soundWaits(int* serial) const;
     // A seek made while paused holds: the pictures run until the first one
     // at the target has been shown, then the hold ends.
     // A picture of serial at pts has been shown: ends the hold once it is
     // one of the latest seek. The first of a serial starts the wall clock
-    // at its time, as opening and seeking take a while.
+    // at its time, as opening and seeking take a while; while the wall
+    // clock leads, a late picture sets it back to its own time.
     void pictureShown(int serial, double pts);
 
     // The newest target replaces a pending one.
@@ -56,9 +61,11 @@ public:
     // The audio thread's reading of the sound actually heard.
     void setAudioClock(double pts, int serial, double at);
     void setAudioOutput(bool present);
-    // Whether a picture of serial at pts is behind the master clock while
+    // Whether a picture of serial at pts is behind the sound's clock while
     // playing (not paused, not holding, not before the serial's first
     // picture; not when the clock is off by more than a jump would explain).
+    // Never while the wall clock leads: with no sound to keep up with, a
+    // picture is better shown a little late than not at all.
     bool pictureLate(int serial, double pts);
     // The master clock as the panel reads it: never below an earlier
     // reading of the same seek, as the sound's clock jitters when the
@@ -100,6 +107,11 @@ public:
     // The audio clock while the sound of the current seek runs, else the
     // wall clock kept in step with it; frozen while paused. Seconds of media.
     double masterClockLocked(double now);
+    // Whether the sound's clock leads (else the wall clock): only then are
+    // late pictures dropped.
+    bool soundLeadsLocked() const { return mAudioOutput && mAudioClock.valid(mSeekSerial); }
+    // Whether the current serial's first picture has been shown.
+    bool firstShownLocked() const { return mShownSerial == mSeekSerial; }
     // The input has ended and both the pictures and the sound of the
     // current serial are out.
     bool finishedLocked() const;

@@ -11,7 +11,7 @@ struct AVStream;
 // The video decode thread of one open file: decodes pictures, drops those
 // before a seek's target and queues the rest, with their time, for the
 // video thread; a serial's end is queued as an empty entry. While pacing, a
-// picture already behind the clock when decoded is dropped (and counted)
+// picture already behind the sound's clock when decoded is dropped (and counted)
 // as long as more packets wait, for at most half a second in a row, so a
 // machine that fell behind catches up instead of showing every late
 // picture.

@@ -51,7 +51,9 @@ VideoThread::Action VideoThread::next(double* delay)
         return Discard;
     if (!front.frame)
         return End;
-    if (mControl.holdingLocked() || !mPacing)
+    // The first picture after opening or a seek shows at once: the sound
+    // waits for it (and the wall clock starts at it).
+    if (mControl.holdingLocked() || !mPacing || !mControl.firstShownLocked())
         return Show;
     if (mControl.pausedLocked())
         return newChain ? Refilter : Wait;
@@ -63,8 +65,10 @@ VideoThread::Action VideoThread::next(double* delay)
         *delay = std::min(left, kLongestWait);
         return Wait;
     }
-    // Late: when the picture after it is due as well, this one is skipped.
-    if (queued > 1 && after.frame && after.serial == front.serial && after.pts <= clock)
+    // Late: when the picture after it is due as well by the sound's clock,
+    // this one is skipped. The wall clock waits for late pictures instead.
+    if (mControl.soundLeadsLocked() && queued > 1 && after.frame && after.serial == front.serial
+        && after.pts <= clock)
         return DropLate;
     return Show;
 }

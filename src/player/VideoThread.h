@@ -11,10 +11,11 @@ class PictureConverter;
 class PlaybackControl;
 
 // The video thread of one open file: takes decoded pictures from the frame
-// queue, waits until each is due by the master clock (or, while paused,
-// until resumed), drops a late one when the picture after it is due too,
-// and filters, converts and hands the rest to deliver. While nothing is due
-// a new filter chain re-filters the picture on screen.
+// queue, shows the first after opening or a seek at once, waits until each
+// later one is due by the master clock (or, while paused, until resumed),
+// drops a late one when the picture after it is due too by the sound's
+// clock, and filters, converts and hands the rest to deliver. While nothing
+// is due a new filter chain re-filters the picture on screen.
 class VideoThread
 {
 public:
