@@ -12,8 +12,8 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-// Turns a session's reports into receiver calls and state changes; reports
-// of a session that is no longer the current one change no state.
+// Turns a session's reports into receiver calls; a session that is no
+// longer the current one is not reported as started.
 class VideoPlayer::Reporter : public PlaybackSession::Reports
 {
 public:
@@ -40,24 +40,13 @@ public:
     }
     void started(PlaybackSession& s, bool hasVideo, bool hasAudio) override
     {
-        State now;
-        {
-            std::lock_guard<std::mutex> guard(mPlayer.mLock);
-            if (mPlayer.mSession.get() != &s || s.control().quitting())
-                return;
-            // A pause made while opening is kept.
-            now = s.control().paused() ? Pause : Playing;
-            mPlayer.state = now;
-        }
-        mPlayer.report(now, hasVideo, hasAudio);
+        if (mPlayer.currentSession().get() != &s || s.control().quitting())
+            return;
+        // A pause made while opening is kept.
+        mPlayer.report(s.control().paused() ? Pause : Playing, hasVideo, hasAudio);
     }
-    void ended(PlaybackSession& s, bool hasVideo, bool hasAudio) override
+    void ended(PlaybackSession&, bool hasVideo, bool hasAudio) override
     {
-        {
-            std::lock_guard<std::mutex> guard(mPlayer.mLock);
-            if (mPlayer.mSession.get() == &s)
-                mPlayer.state = Stop;
-        }
         mPlayer.report(Stop, hasVideo, hasAudio);
     }
     void frame(PlaybackSession&, std::shared_ptr<VideoFrame> picture) override
@@ -83,7 +72,7 @@ bool VideoPlayer::initLibraries()
 
 VideoPlayer::VideoPlayer()
     : mReporter(new Reporter(*this)), callback(nullptr),
-      mPacing(true), state(Stop)
+      mPacing(true)
 {
     initLibraries();
 }
@@ -126,13 +115,22 @@ void VideoPlayer::report(State s, bool hasVideo, bool hasAudio)
 
 // ---------------------------------------------------------------- control
 
+VideoPlayer::State VideoPlayer::stateOf(const std::shared_ptr<PlaybackSession>& session)
+{
+    if (!session || !session->opened() || session->control().quitting())
+        return Stop;
+    return session->control().paused() ? Pause : Playing;
+}
+
+VideoPlayer::State VideoPlayer::state() const
+{
+    return stateOf(currentSession());
+}
+
 bool VideoPlayer::startPlayback(const std::string& path)
 {
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        if (state != Stop)
-            return false;
-    }
+    if (state() != Stop)
+        return false;
     if (!path.empty())
         mSourcePath = path;
     startSession();
@@ -141,10 +139,6 @@ bool VideoPlayer::startPlayback(const std::string& path)
 
 bool VideoPlayer::restartPlayback()
 {
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        state = Stop;
-    }
     startSession();
     return true;
 }
@@ -193,30 +187,19 @@ bool VideoPlayer::play()
 bool VideoPlayer::switchPause(bool paused)
 {
     std::shared_ptr<PlaybackSession> session = currentSession();
-    if (session)
-        session->control().setPaused(paused);
-    const State from = paused ? Playing : Pause;
-    const State to = paused ? Pause : Playing;
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        if (state != from || mSession != session)
-            return false;
-        state = to;
-    }
-    report(to, true, session->hasAudio());
+    if (!session || !session->control().setPaused(paused))
+        return false;
+    // A pause while opening is kept and reported with the start.
+    if (!session->opened() || session->control().quitting())
+        return false;
+    report(paused ? Pause : Playing, true, session->hasAudio());
     return true;
 }
 
 bool VideoPlayer::stop(bool wait)
 {
-    std::shared_ptr<PlaybackSession> session;
-    bool wasStopped;
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        session = mSession;
-        wasStopped = state == Stop;
-        state = Stop;
-    }
+    std::shared_ptr<PlaybackSession> session = currentSession();
+    const bool wasStopped = stateOf(session) == Stop;
     if (session)
         session->quit();
     if (wasStopped)
