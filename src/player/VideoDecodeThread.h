@@ -29,18 +29,18 @@ public:
     void join();
 
     // Any thread: pictures dropped for being late when decoded.
-    int dropped() const { return mDropped.load(); }
+    int dropped() const { return m_dropped.load(); }
 
 private:
     void run();
 
-    PlaybackControl& mControl;
-    Decoder& mDecoder;
-    const PacketQueue& mPackets;
-    FrameQueue& mQueue;
-    AVStream* mStream;
-    const double mStartSec;
-    const bool mPacing;
-    std::atomic<int> mDropped{0}; // video decode thread writes
-    std::thread mThread; // the play thread starts and joins it
+    PlaybackControl& m_control;
+    Decoder& m_decoder;
+    const PacketQueue& m_packets;
+    FrameQueue& m_queue;
+    AVStream* m_stream;
+    const double m_startSec;
+    const bool m_pacing;
+    std::atomic<int> m_dropped{0}; // video decode thread writes
+    std::thread m_thread; // the play thread starts and joins it
 };

@@ -71,8 +71,8 @@ bool VideoPlayer::initLibraries()
 }
 
 VideoPlayer::VideoPlayer()
-    : mReporter(new Reporter(*this)), callback(nullptr),
-      mPacing(true)
+    : m_reporter(new Reporter(*this)), callback(nullptr),
+      m_pacing(true)
 {
     initLibraries();
 }
@@ -84,13 +84,13 @@ VideoPlayer::~VideoPlayer()
     callback.store(nullptr);
     std::shared_ptr<PlaybackSession> session;
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        session = std::move(mSession);
+        std::lock_guard<std::mutex> guard(m_lock);
+        session = std::move(m_session);
     }
     if (session)
         session->quit();
-    if (mPlayThread.joinable())
-        mPlayThread.join();
+    if (m_playThread.joinable())
+        m_playThread.join();
     // The last reference: joins the session's threads and frees it.
     session.reset();
 }
@@ -102,8 +102,8 @@ void VideoPlayer::setCallBack(VideoPlayerCallBack* callBack)
 
 std::shared_ptr<PlaybackSession> VideoPlayer::currentSession() const
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    return mSession;
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_session;
 }
 
 void VideoPlayer::report(State s, bool hasVideo, bool hasAudio)
@@ -147,18 +147,18 @@ bool VideoPlayer::restartPlayback()
 // play thread), so an old file is always released before the next opens.
 void VideoPlayer::startSession()
 {
-    auto session = std::make_shared<PlaybackSession>(mSourcePath, *mReporter, mPacing.load());
-    session->control().setPreviewFilter(mPreviewFilter);
+    auto session = std::make_shared<PlaybackSession>(mSourcePath, *m_reporter, m_pacing.load());
+    session->control().setPreviewFilter(m_previewFilter);
     std::shared_ptr<PlaybackSession> previous;
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        previous = std::move(mSession);
-        mSession = session;
+        std::lock_guard<std::mutex> guard(m_lock);
+        previous = std::move(m_session);
+        m_session = session;
     }
     if (previous)
         previous->quit();
-    std::thread previousThread = std::move(mPlayThread);
-    mPlayThread = std::thread([this, session, previous = std::move(previous),
+    std::thread previousThread = std::move(m_playThread);
+    m_playThread = std::thread([this, session, previous = std::move(previous),
                                previousThread = std::move(previousThread)]() mutable {
         if (previousThread.joinable())
             previousThread.join();
@@ -260,7 +260,7 @@ int VideoPlayer::videoStreamIndex() const
 
 void VideoPlayer::setPreviewFilter(const std::string& chain)
 {
-    mPreviewFilter = chain;
+    m_previewFilter = chain;
     std::shared_ptr<PlaybackSession> session = currentSession();
     if (session)
         session->control().setPreviewFilter(chain);
@@ -268,5 +268,5 @@ void VideoPlayer::setPreviewFilter(const std::string& chain)
 
 void VideoPlayer::setPacingEnabled(bool enabled)
 {
-    mPacing = enabled;
+    m_pacing = enabled;
 }

@@ -102,13 +102,13 @@ private:
     static State stateOf(const std::shared_ptr<PlaybackSession>& session);
     void report(State s, bool hasVideo, bool hasAudio);
 
-    std::unique_ptr<Reporter> mReporter;          // set in the constructor, then only used
+    std::unique_ptr<Reporter> m_reporter;          // set in the constructor, then only used
     std::string mSourcePath;                      // owner's thread only
     std::atomic<VideoPlayerCallBack*> callback;   // owner's thread; read by the engine threads
-    std::atomic<bool> mPacing;                    // owner's thread; read when a file opens
-    std::string mPreviewFilter;                   // owner's thread only
+    std::atomic<bool> m_pacing;                    // owner's thread; read when a file opens
+    std::string m_previewFilter;                   // owner's thread only
 
-    mutable std::mutex mLock;
-    std::shared_ptr<PlaybackSession> mSession;    // guarded by mLock; owner's thread replaces it
-    std::thread mPlayThread;                      // owner's thread; each new play thread joins the previous
+    mutable std::mutex m_lock;
+    std::shared_ptr<PlaybackSession> m_session;    // guarded by m_lock; owner's thread replaces it
+    std::thread m_playThread;                      // owner's thread; each new play thread joins the previous
 };
