@@ -107,9 +107,13 @@ public:
     // The audio clock while the sound of the current seek runs, else the
     // wall clock kept in step with it; frozen while paused. Seconds of media.
     double masterClockLocked(double now);
-    // Whether the sound's clock leads (else the wall clock): only then are
-    // late pictures dropped.
-    bool soundLeadsLocked() const { return m_audioOutput && m_audioClock.valid(m_seekSerial); }
+    // Whether the sound's clock leads (else the wall clock, also once the
+    // sound has ended before the pictures): only then are late pictures
+    // dropped.
+    bool soundLeadsLocked() const
+    {
+        return m_audioOutput && m_audioClock.valid(m_seekSerial) && m_audioDone != m_seekSerial;
+    }
     // Whether the current serial's first picture has been shown.
     bool firstShownLocked() const { return m_shownSerial == m_seekSerial; }
     // The input has ended and both the pictures and the sound of the

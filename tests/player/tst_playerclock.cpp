@@ -162,9 +162,17 @@ void PlayerClockTest::positionNeverStepsBack()
 
 void PlayerClockTest::latePicturesDroppedAndCounted_data()
 {
-    QTest::addColumn<bool>("withSound");
-    QTest::newRow("wall clock") << false;
-    QTest::newRow("sound clock") << true;
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("withSound"); // while the picture is held
+    QTest::addColumn<int>("holdAfter");  // pictures shown first
+    QTest::newRow("wall clock") << PlayerClips::counting(false) << false << 5;
+    QTest::newRow("sound clock") << PlayerClips::counting(true) << true << 5;
+    // The counting clip with half a second of sound, held at 0.8 s or so.
+    const QString soundEnds = TestMedia::make("clock-counting-short-sound.mp4", {
+        "-f", "lavfi", "-i", "color=c=black:s=64x48:r=25:d=3,format=yuv420p,geq=lum='16+2*N':cb=128:cr=128",
+        "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=0.5",
+        "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    QTest::newRow("wall clock after the sound ended") << soundEnds << false << 20;
 }
 
 // The receiver holds one picture for a second, as a stalled machine would.
@@ -174,14 +182,15 @@ void PlayerClockTest::latePicturesDroppedAndCounted_data()
 // own pace after the held one.
 void PlayerClockTest::latePicturesDroppedAndCounted()
 {
+    QFETCH(QString, clip); // 75 pictures, 25 a second
     QFETCH(bool, withSound);
-    const QString clip = PlayerClips::counting(withSound); // 75 pictures, 25 a second
+    QFETCH(int, holdAfter);
     QVERIFY(!clip.isEmpty());
     Rec rec;
     auto player = std::make_unique<VideoPlayer>();
     player->setCallBack(&rec);
     QVERIFY(player->startPlayback(clip.toStdString()));
-    QVERIFY(Rec::waitFor([&] { return rec.count(Rec::Frame) >= 5; }, kWait));
+    QVERIFY(Rec::waitFor([&] { return rec.count(Rec::Frame) >= holdAfter; }, kWait));
     QCOMPARE(player->picturesDropped(), 0);
 
     rec.holdOnFrame(true);
