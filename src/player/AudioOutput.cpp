@@ -34,7 +34,7 @@ void sdlCallback(void* userdata, Uint8* stream, int length)
 } // namespace
 
 AudioOutput::AudioOutput(PlaybackControl& control, SampleFifo& fifo, AVStream* stream)
-    : mControl(control), mFifo(fifo), mStream(stream)
+    : m_control(control), m_fifo(fifo), m_stream(stream)
 {
 }
 
@@ -45,9 +45,9 @@ AudioOutput::~AudioOutput()
 
 AudioOutput::OpenResult AudioOutput::open()
 {
-    mRate = mStream->codecpar->sample_rate > 0 ? mStream->codecpar->sample_rate : 48000;
+    m_rate = m_stream->codecpar->sample_rate > 0 ? m_stream->codecpar->sample_rate : 48000;
     SDL_AudioSpec wanted = {};
-    wanted.freq = mRate;
+    wanted.freq = m_rate;
     wanted.format = AUDIO_S16LSB;
     wanted.channels = 2;
     wanted.samples = 1024;
@@ -67,42 +67,42 @@ AudioOutput::OpenResult AudioOutput::open()
         EngineLog::write(EngineLog::Info, "no audio device opened: %s", SDL_GetError());
         return NoDevice;
     }
-    mDevice = id;
-    mHardwareBytes = int(obtained.size ? obtained.size : 4096);
-    mControl.setAudioOutput(true);
+    m_device = id;
+    m_hardwareBytes = int(obtained.size ? obtained.size : 4096);
+    m_control.setAudioOutput(true);
     SDL_PauseAudioDevice(id, 0);
     return Opened;
 }
 
 void AudioOutput::close()
 {
-    if (mDevice == 0)
+    if (m_device == 0)
         return;
-    SDL_PauseAudioDevice(mDevice, 1);
+    SDL_PauseAudioDevice(m_device, 1);
     std::lock_guard<std::mutex> guard(sdlLock());
-    SDL_CloseAudioDevice(mDevice);
-    mDevice = 0;
+    SDL_CloseAudioDevice(m_device);
+    m_device = 0;
 }
 
 void AudioOutput::fill(uint8_t* stream, int length)
 {
     const double calledAt = PlaybackControl::now();
-    // Paused (also while a paused seek shows its picture): silence, and the
-    // clock is left alone.
+    // Paused (also while a paused seek shows its picture) or waiting for the
+    // first picture: silence, and the clock is left alone.
     int serial = 0;
-    if (mControl.pausedAndSerial(&serial)) {
+    if (m_control.soundWaits(&serial)) {
         std::memset(stream, 0, size_t(length));
         return;
     }
-    const int bytesPerSecond = mRate * kBytesPerFrame;
-    const SampleFifo::Read r = mFifo.read(stream, length, serial, bytesPerSecond);
+    const int bytesPerSecond = m_rate * kBytesPerFrame;
+    const SampleFifo::Read r = m_fifo.read(stream, length, serial, bytesPerSecond);
     if (r.bytes < length)
         std::memset(stream + r.bytes, 0, size_t(length - r.bytes));
     // What is heard now lies behind what was just copied by what the
     // device still holds.
     if (r.bytes > 0 && !std::isnan(r.clock))
-        mControl.setAudioClock(r.clock - double(2 * mHardwareBytes) / bytesPerSecond, serial, calledAt);
+        m_control.setAudioClock(r.clock - double(2 * m_hardwareBytes) / bytesPerSecond, serial, calledAt);
     if (r.ended)
-        mControl.setAudioDone(serial);
+        m_control.setAudioDone(serial);
 }
 

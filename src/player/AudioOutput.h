@@ -27,16 +27,16 @@ public:
     // Stops the device; waits for a running callback to return.
     void close();
     // The device's rate; set by open().
-    int rate() const { return mRate; }
+    int rate() const { return m_rate; }
 
     // SDL's audio thread: fills exactly length bytes.
     void fill(uint8_t* stream, int length);
 
 private:
-    PlaybackControl& mControl;
-    SampleFifo& mFifo;
-    AVStream* mStream;
-    uint32_t mDevice = 0;          // play thread, while no callback runs
-    int mRate = 0;                 // device rate; set before the device starts
-    int mHardwareBytes = 0;        // the device's buffer; set before the device starts
+    PlaybackControl& m_control;
+    SampleFifo& m_fifo;
+    AVStream* m_stream;
+    uint32_t m_device = 0;          // play thread, while no callback runs
+    int m_rate = 0;                 // device rate; set before the device starts
+    int m_hardwareBytes = 0;        // the device's buffer; set before the device starts
 };

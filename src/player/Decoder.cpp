@@ -9,14 +9,14 @@ extern "C" {
 }
 
 Decoder::Decoder(PacketQueue& queue)
-    : mQueue(queue)
+    : m_queue(queue)
 {
 }
 
 Decoder::~Decoder()
 {
-    av_packet_free(&mPacket);
-    avcodec_free_context(&mContext);
+    av_packet_free(&m_packet);
+    avcodec_free_context(&m_context);
 }
 
 bool Decoder::open(AVStream* stream)
@@ -26,13 +26,13 @@ bool Decoder::open(AVStream* stream)
         EngineLog::write(EngineLog::Warning, "no decoder for stream %d", stream->index);
         return false;
     }
-    mContext = avcodec_alloc_context3(codec);
-    mPacket = av_packet_alloc();
-    if (!mContext || !mPacket || avcodec_parameters_to_context(mContext, stream->codecpar) < 0)
+    m_context = avcodec_alloc_context3(codec);
+    m_packet = av_packet_alloc();
+    if (!m_context || !m_packet || avcodec_parameters_to_context(m_context, stream->codecpar) < 0)
         return false;
-    mContext->pkt_timebase = stream->time_base;
-    mContext->thread_count = 0;
-    if (avcodec_open2(mContext, codec, nullptr) < 0) {
+    m_context->pkt_timebase = stream->time_base;
+    m_context->thread_count = 0;
+    if (avcodec_open2(m_context, codec, nullptr) < 0) {
         EngineLog::write(EngineLog::Warning, "could not open the decoder of stream %d", stream->index);
         return false;
     }
@@ -42,17 +42,17 @@ bool Decoder::open(AVStream* stream)
 Decoder::Result Decoder::decode(AVFrame* frame, int* serial, bool block)
 {
     for (;;) {
-        if (mSerial == mQueue.serial() && mEnded != mSerial) {
+        if (m_serial == m_queue.serial() && m_ended != m_serial) {
             for (;;) {
-                const int ret = avcodec_receive_frame(mContext, frame);
+                const int ret = avcodec_receive_frame(m_context, frame);
                 if (ret >= 0) {
-                    *serial = mSerial;
+                    *serial = m_serial;
                     return Frame;
                 }
                 if (ret == AVERROR_EOF) {
-                    mEnded = mSerial;
-                    avcodec_flush_buffers(mContext);
-                    *serial = mSerial;
+                    m_ended = m_serial;
+                    avcodec_flush_buffers(m_context);
+                    *serial = m_serial;
                     return Ended;
                 }
                 if (ret == AVERROR(EAGAIN))
@@ -61,36 +61,36 @@ Decoder::Result Decoder::decode(AVFrame* frame, int* serial, bool block)
                 break;
             }
         }
-        if (!mPending) {
+        if (!m_pending) {
             AVPacket* next = nullptr;
             int nextSerial = 0;
-            const int got = mQueue.get(&next, &nextSerial, block);
+            const int got = m_queue.get(&next, &nextSerial, block);
             if (got < 0)
                 return Aborted;
             if (got == 0)
                 return Empty;
-            if (nextSerial != mSerial) {
-                avcodec_flush_buffers(mContext);
-                mSerial = nextSerial;
-                mEnded = -1;
+            if (nextSerial != m_serial) {
+                avcodec_flush_buffers(m_context);
+                m_serial = nextSerial;
+                m_ended = -1;
             }
-            av_packet_unref(mPacket);
-            av_packet_move_ref(mPacket, next);
+            av_packet_unref(m_packet);
+            av_packet_move_ref(m_packet, next);
             av_packet_free(&next);
             // A packet of a serial already flushed away in the queue: stale.
-            if (mSerial != mQueue.serial())
+            if (m_serial != m_queue.serial())
                 continue;
         }
-        mPending = false;
-        mEnded = -1;
+        m_pending = false;
+        m_ended = -1;
         // An empty packet asks the codec for what it still holds.
-        const int sent = avcodec_send_packet(mContext, mPacket->data ? mPacket : nullptr);
+        const int sent = avcodec_send_packet(m_context, m_packet->data ? m_packet : nullptr);
         if (sent == AVERROR(EAGAIN)) {
-            mPending = true;
+            m_pending = true;
         } else {
             if (sent < 0 && sent != AVERROR_EOF)
                 EngineLog::write(EngineLog::Debug, "input AVPacket to decoder failed");
-            av_packet_unref(mPacket);
+            av_packet_unref(m_packet);
         }
     }
 }

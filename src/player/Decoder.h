@@ -26,13 +26,13 @@ public:
     // Ended: the current serial's input is fully decoded. Empty: no packet
     // queued (only without blocking). Aborted: the queue was aborted.
     Result decode(AVFrame* frame, int* serial, bool block);
-    AVCodecContext* context() const { return mContext; }
+    AVCodecContext* context() const { return m_context; }
 
 private:
-    PacketQueue& mQueue;
-    AVCodecContext* mContext = nullptr;
-    AVPacket* mPacket = nullptr;
-    bool mPending = false; // mPacket was refused (EAGAIN) and is sent again
-    int mSerial = -1;      // serial of the packets fed so far
-    int mEnded = -1;       // serial whose end the codec has reported
+    PacketQueue& m_queue;
+    AVCodecContext* m_context = nullptr;
+    AVPacket* m_packet = nullptr;
+    bool m_pending = false; // m_packet was refused (EAGAIN) and is sent again
+    int m_serial = -1;      // serial of the packets fed so far
+    int m_ended = -1;       // serial whose end the codec has reported
 };

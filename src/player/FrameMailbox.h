@@ -18,7 +18,7 @@ public:
     std::shared_ptr<VideoFrame> take();
 
 private:
-    std::mutex mLock;
-    std::shared_ptr<VideoFrame> mFrame; // guarded by mLock
-    bool mWakePending = false;          // guarded by mLock
+    std::mutex m_lock;
+    std::shared_ptr<VideoFrame> m_frame; // guarded by m_lock
+    bool m_wakePending = false;          // guarded by m_lock
 };

@@ -11,7 +11,7 @@ struct AVFrame;
 // each picture's time, and a late picture can be dropped when the one after
 // it is due too. An entry without a frame marks the end of its serial.
 //
-// All members are guarded by mLock; put() waits on mRoom.
+// All members are guarded by m_lock; put() waits on m_room.
 class FrameQueue
 {
 public:
@@ -38,13 +38,13 @@ public:
     void abort();
     // Called outside the lock after each put, so the video thread can wait
     // on its own condition. Set before the threads start.
-    void setOnPut(std::function<void()> onPut) { mOnPut = std::move(onPut); }
+    void setOnPut(std::function<void()> onPut) { m_onPut = std::move(onPut); }
 
 private:
-    const int mCapacity;
-    mutable std::mutex mLock;
-    std::condition_variable mRoom;
-    std::deque<Picture> mEntries; // guarded by mLock
-    bool mAborted = false;        // guarded by mLock
-    std::function<void()> mOnPut; // set before the threads start, then only read
+    const int m_capacity;
+    mutable std::mutex m_lock;
+    std::condition_variable m_room;
+    std::deque<Picture> m_entries; // guarded by m_lock
+    bool m_aborted = false;        // guarded by m_lock
+    std::function<void()> m_onPut; // set before the threads start, then only read
 };

@@ -24,13 +24,13 @@ public:
 
     // The best video stream that is not an attached picture, and the best
     // audio stream related to it; null when absent.
-    AVStream* videoStream() const { return mVideo; }
-    AVStream* audioStream() const { return mAudio; }
+    AVStream* videoStream() const { return m_video; }
+    AVStream* audioStream() const { return m_audio; }
     int videoIndex() const;
     // Where media time 0 lies, in seconds of the container's clock.
-    double startSeconds() const { return mStartUs / 1000000.0; }
+    double startSeconds() const { return m_startUs / 1000000.0; }
     int64_t durationUs() const;
-    AVFormatContext* format() const { return mFormat; }
+    AVFormatContext* format() const { return m_format; }
 
     // 0, or a negative FFmpeg error (AVERROR_EOF at the end).
     int read(AVPacket* packet);
@@ -40,8 +40,8 @@ public:
 private:
     static int interrupted(void* opaque);
 
-    AVFormatContext* mFormat = nullptr;
-    AVStream* mVideo = nullptr;
-    AVStream* mAudio = nullptr;
-    int64_t mStartUs = 0;
+    AVFormatContext* m_format = nullptr;
+    AVStream* m_video = nullptr;
+    AVStream* m_audio = nullptr;
+    int64_t m_startUs = 0;
 };

@@ -6,21 +6,21 @@ extern "C" {
 
 PacketQueue::~PacketQueue()
 {
-    std::lock_guard<std::mutex> guard(mLock);
+    std::lock_guard<std::mutex> guard(m_lock);
     dropAll();
 }
 
 bool PacketQueue::put(AVPacket* packet)
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        if (!mAborted) {
-            mEntries.push_back({packet, mSerial});
-            mBytes += packet->size + int64_t(sizeof(AVPacket));
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (!m_aborted) {
+            m_entries.push_back({packet, m_serial});
+            m_bytes += packet->size + int64_t(sizeof(AVPacket));
             packet = nullptr;
         }
     }
-    mChanged.notify_one();
+    m_changed.notify_one();
     if (!packet)
         return true;
     av_packet_free(&packet);
@@ -30,26 +30,26 @@ bool PacketQueue::put(AVPacket* packet)
 int PacketQueue::get(AVPacket** packet, int* serial, bool block)
 {
     {
-        std::unique_lock<std::mutex> lock(mLock);
+        std::unique_lock<std::mutex> lock(m_lock);
         const int got = take(lock, packet, serial, block);
-        if (got <= 0 || !mOnTaken)
+        if (got <= 0 || !m_onTaken)
             return got;
     }
-    mOnTaken();
+    m_onTaken();
     return 1;
 }
 
 int PacketQueue::take(std::unique_lock<std::mutex>& lock, AVPacket** packet, int* serial, bool block)
 {
     if (block)
-        mChanged.wait(lock, [this] { return mAborted || !mEntries.empty(); });
-    if (mAborted)
+        m_changed.wait(lock, [this] { return m_aborted || !m_entries.empty(); });
+    if (m_aborted)
         return -1;
-    if (mEntries.empty())
+    if (m_entries.empty())
         return 0;
-    const Entry e = mEntries.front();
-    mEntries.pop_front();
-    mBytes -= e.packet->size + int64_t(sizeof(AVPacket));
+    const Entry e = m_entries.front();
+    m_entries.pop_front();
+    m_bytes -= e.packet->size + int64_t(sizeof(AVPacket));
     *packet = e.packet;
     *serial = e.serial;
     return 1;
@@ -57,43 +57,43 @@ int PacketQueue::take(std::unique_lock<std::mutex>& lock, AVPacket** packet, int
 
 int PacketQueue::flush()
 {
-    std::lock_guard<std::mutex> guard(mLock);
+    std::lock_guard<std::mutex> guard(m_lock);
     dropAll();
-    return ++mSerial;
+    return ++m_serial;
 }
 
 void PacketQueue::abort()
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        mAborted = true;
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_aborted = true;
     }
-    mChanged.notify_all();
+    m_changed.notify_all();
 }
 
 void PacketQueue::dropAll()
 {
-    for (Entry& e : mEntries)
+    for (Entry& e : m_entries)
         av_packet_free(&e.packet);
-    mEntries.clear();
-    mBytes = 0;
+    m_entries.clear();
+    m_bytes = 0;
 }
 
 int PacketQueue::serial() const
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    return mSerial;
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_serial;
 }
 
 int PacketQueue::count() const
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    return int(mEntries.size());
+    std::lock_guard<std::mutex> guard(m_lock);
+    return int(m_entries.size());
 }
 
 int64_t PacketQueue::bytes() const
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    return mBytes;
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_bytes;
 }
 

@@ -13,7 +13,7 @@ struct AVPacket;
 // a new serial knows to drop its buffered state. The marker is the serial
 // beside the packet, never anything inside packet data.
 //
-// All members are guarded by mLock; get() waits on mChanged.
+// All members are guarded by m_lock; get() waits on m_changed.
 class PacketQueue
 {
 public:
@@ -37,7 +37,7 @@ public:
 
     // Called (outside the lock) after each packet taken, so the reader can
     // wait for room. Set before any other thread uses the queue.
-    void setOnTaken(std::function<void()> onTaken) { mOnTaken = std::move(onTaken); }
+    void setOnTaken(std::function<void()> onTaken) { m_onTaken = std::move(onTaken); }
 
     int serial() const;
     int count() const;
@@ -49,14 +49,14 @@ private:
         AVPacket* packet;
         int serial;
     };
-    void dropAll(); // caller holds mLock
+    void dropAll(); // caller holds m_lock
     int take(std::unique_lock<std::mutex>& lock, AVPacket** packet, int* serial, bool block);
 
-    mutable std::mutex mLock;
-    std::condition_variable mChanged;
-    std::deque<Entry> mEntries; // guarded by mLock
-    int64_t mBytes = 0;         // guarded by mLock: payload plus entry overhead
-    int mSerial = 0;            // guarded by mLock
-    bool mAborted = false;      // guarded by mLock
-    std::function<void()> mOnTaken; // set before the threads start, then only read
+    mutable std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<Entry> m_entries; // guarded by m_lock
+    int64_t m_bytes = 0;         // guarded by m_lock: payload plus entry overhead
+    int m_serial = 0;            // guarded by m_lock
+    bool m_aborted = false;      // guarded by m_lock
+    std::function<void()> m_onTaken; // set before the threads start, then only read
 };

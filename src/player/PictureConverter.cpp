@@ -20,18 +20,18 @@ extern "C" {
 }
 
 PictureConverter::PictureConverter(AVFormatContext* format, AVStream* stream)
-    : mFormat(format), mStream(stream), mRotation(displayRotation(stream))
+    : m_format(format), m_stream(stream), m_rotation(displayRotation(stream))
 {
-    mFiltered = av_frame_alloc();
-    mLast = av_frame_alloc();
+    m_filtered = av_frame_alloc();
+    m_last = av_frame_alloc();
 }
 
 PictureConverter::~PictureConverter()
 {
-    avfilter_graph_free(&mGraph);
-    av_frame_free(&mFiltered);
-    av_frame_free(&mLast);
-    sws_freeContext(mScaler);
+    avfilter_graph_free(&m_graph);
+    av_frame_free(&m_filtered);
+    av_frame_free(&m_last);
+    sws_freeContext(m_scaler);
 }
 
 double PictureConverter::displayRotation(AVStream* stream)
@@ -79,17 +79,17 @@ bool PictureConverter::fullRangeOf(const AVFrame* frame)
 
 void PictureConverter::setFilter(const std::string& chain)
 {
-    mFilter = chain;
+    m_filter = chain;
 }
 
 bool PictureConverter::hasLast() const
 {
-    return mLast && mLast->buf[0];
+    return m_last && m_last->buf[0];
 }
 
 AVFrame* PictureConverter::cloneLast() const
 {
-    return hasLast() ? av_frame_clone(mLast) : nullptr;
+    return hasLast() ? av_frame_clone(m_last) : nullptr;
 }
 
 void PictureConverter::freeClone(AVFrame* frame)
@@ -99,56 +99,56 @@ void PictureConverter::freeClone(AVFrame* frame)
 
 bool PictureConverter::feed(AVFrame* frame)
 {
-    mFedPts = frame->pts == AV_NOPTS_VALUE ? NAN : double(frame->pts) * av_q2d(mStream->time_base) - mTimeOffset;
-    if (mLast && frame != mLast) {
-        av_frame_unref(mLast);
-        av_frame_ref(mLast, frame);
+    m_fedPts = frame->pts == AV_NOPTS_VALUE ? NAN : double(frame->pts) * av_q2d(m_stream->time_base) - m_timeOffset;
+    if (m_last && frame != m_last) {
+        av_frame_unref(m_last);
+        av_frame_ref(m_last, frame);
     }
-    if (frame->width != mGraphWidth || frame->height != mGraphHeight || frame->format != mGraphFormat
-        || mFilter != mGraphFilter) {
+    if (frame->width != m_graphWidth || frame->height != m_graphHeight || frame->format != m_graphFormat
+        || m_filter != m_graphFilter) {
         bool built = buildGraph(frame);
-        if (!built && !mFilter.empty()) {
+        if (!built && !m_filter.empty()) {
             // Filters the graph refuses are dropped, not the pictures.
-            EngineLog::write(EngineLog::Warning, "preview filters refused: %s", mFilter.c_str());
-            mFilter.clear();
+            EngineLog::write(EngineLog::Warning, "preview filters refused: %s", m_filter.c_str());
+            m_filter.clear();
             built = buildGraph(frame);
         }
         if (!built) {
-            mGraphWidth = mGraphHeight = 0;
-            mGraphFormat = -2;
+            m_graphWidth = m_graphHeight = 0;
+            m_graphFormat = -2;
             av_frame_unref(frame);
             return false;
         }
-        mGraphWidth = frame->width;
-        mGraphHeight = frame->height;
-        mGraphFormat = frame->format;
-        mGraphFilter = mFilter;
+        m_graphWidth = frame->width;
+        m_graphHeight = frame->height;
+        m_graphFormat = frame->format;
+        m_graphFilter = m_filter;
     }
-    const bool fed = av_buffersrc_add_frame(mSource, frame) >= 0;
+    const bool fed = av_buffersrc_add_frame(m_source, frame) >= 0;
     av_frame_unref(frame);
     return fed;
 }
 
 bool PictureConverter::buildGraph(const AVFrame* frame)
 {
-    avfilter_graph_free(&mGraph);
-    mSource = mSink = nullptr;
-    mGraph = avfilter_graph_alloc();
-    if (mGraph && configureGraph(frame) >= 0)
+    avfilter_graph_free(&m_graph);
+    m_source = m_sink = nullptr;
+    m_graph = avfilter_graph_alloc();
+    if (m_graph && configureGraph(frame) >= 0)
         return true;
-    avfilter_graph_free(&mGraph);
-    mSource = mSink = nullptr;
+    avfilter_graph_free(&m_graph);
+    m_source = m_sink = nullptr;
     return false;
 }
 
 std::shared_ptr<VideoFrame> PictureConverter::next()
 {
-    if (!mFiltered || av_buffersink_get_frame(mSink, mFiltered) < 0)
+    if (!m_filtered || av_buffersink_get_frame(m_sink, m_filtered) < 0)
         return nullptr;
-    std::shared_ptr<VideoFrame> picture = toI420(mFiltered);
-    av_frame_unref(mFiltered);
+    std::shared_ptr<VideoFrame> picture = toI420(m_filtered);
+    av_frame_unref(m_filtered);
     if (picture)
-        picture->pts = mFedPts;
+        picture->pts = m_fedPts;
     // A failed conversion drops this picture, not the ones after it.
     return picture ? picture : next();
 }
@@ -175,22 +175,22 @@ std::shared_ptr<VideoFrame> PictureConverter::toI420(const AVFrame* f)
         picture->fullRange = fullRangeOf(f);
         return picture;
     }
-    if (w != mScaleWidth || h != mScaleHeight || f->format != mScaleFormat) {
-        sws_freeContext(mScaler);
-        mScaler = sws_getContext(w, h, AVPixelFormat(f->format), w, h, AV_PIX_FMT_YUV420P,
+    if (w != m_scaleWidth || h != m_scaleHeight || f->format != m_scaleFormat) {
+        sws_freeContext(m_scaler);
+        m_scaler = sws_getContext(w, h, AVPixelFormat(f->format), w, h, AV_PIX_FMT_YUV420P,
                                  SWS_BICUBIC, nullptr, nullptr, nullptr);
-        mScaleWidth = w;
-        mScaleHeight = h;
-        mScaleFormat = f->format;
+        m_scaleWidth = w;
+        m_scaleHeight = h;
+        m_scaleFormat = f->format;
     }
-    if (!mScaler)
+    if (!m_scaler)
         return nullptr;
     // Pictures from RGB come out in BT.601, limited range.
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(f->format));
     if (desc && (desc->flags & AV_PIX_FMT_FLAG_RGB))
         picture->matrix = VideoFrame::Bt601;
     if (!((w | h) & 1)) {
-        sws_scale(mScaler, f->data, f->linesize, 0, h, dst, dstStride);
+        sws_scale(m_scaler, f->data, f->linesize, 0, h, dst, dstStride);
         return picture;
     }
     // Odd sizes: the converter writes ((w + 1) / 2)-wide chroma; the frame
@@ -199,7 +199,7 @@ std::shared_ptr<VideoFrame> PictureConverter::toI420(const AVFrame* f)
     int linesize[4] = {};
     if (av_image_alloc(data, linesize, w, h, AV_PIX_FMT_YUV420P, 16) < 0)
         return nullptr;
-    sws_scale(mScaler, f->data, f->linesize, 0, h, data, linesize);
+    sws_scale(m_scaler, f->data, f->linesize, 0, h, data, linesize);
     av_image_copy_plane(dst[0], dstStride[0], data[0], linesize[0], w, h);
     av_image_copy_plane(dst[1], dstStride[1], data[1], linesize[1], w / 2, h / 2);
     av_image_copy_plane(dst[2], dstStride[2], data[2], linesize[2], w / 2, h / 2);
@@ -209,43 +209,43 @@ std::shared_ptr<VideoFrame> PictureConverter::toI420(const AVFrame* f)
 
 int PictureConverter::configureGraph(const AVFrame* frame)
 {
-    av_opt_set(mGraph, "scale_sws_opts", "", 0);
-    const AVRational timeBase = mStream->time_base;
-    const AVRational aspect = mStream->codecpar->sample_aspect_ratio;
+    av_opt_set(m_graph, "scale_sws_opts", "", 0);
+    const AVRational timeBase = m_stream->time_base;
+    const AVRational aspect = m_stream->codecpar->sample_aspect_ratio;
     char args[256];
     std::snprintf(args, sizeof args, "video_size=%dx%d:pix_fmt=%d:time_base=%d/%d:pixel_aspect=%d/%d",
                   frame->width, frame->height, frame->format, timeBase.num, std::max(timeBase.den, 1),
                   aspect.num, std::max(aspect.den, 1));
-    const AVRational rate = av_guess_frame_rate(mFormat, mStream, nullptr);
+    const AVRational rate = av_guess_frame_rate(m_format, m_stream, nullptr);
     if (rate.num && rate.den)
         av_strlcatf(args, sizeof args, ":frame_rate=%d/%d", rate.num, rate.den);
 
     AVFilterContext* source = nullptr;
     AVFilterContext* sink = nullptr;
     int ret = avfilter_graph_create_filter(&source, avfilter_get_by_name("buffer"), "ffplay_buffer",
-                                           args, nullptr, mGraph);
+                                           args, nullptr, m_graph);
     if (ret < 0)
         return ret;
     ret = avfilter_graph_create_filter(&sink, avfilter_get_by_name("buffersink"), "ffplay_buffersink",
-                                       nullptr, nullptr, mGraph);
+                                       nullptr, nullptr, m_graph);
     if (ret < 0)
         return ret;
 
     // Each inserted filter feeds the one inserted before it, so the first
     // one ends up next to the sink.
     AVFilterContext* last = sink;
-    if (!mFilter.empty()) {
+    if (!m_filter.empty()) {
         // The preview's chain between a pass-through head and the sink;
         // the rotation then feeds the head.
         AVFilterContext* head = nullptr;
         ret = avfilter_graph_create_filter(&head, avfilter_get_by_name("null"), "preview_head", nullptr,
-                                           nullptr, mGraph);
+                                           nullptr, m_graph);
         if (ret < 0)
             return ret;
-        std::string chain = mFilter;
-        if (std::fabs(mTimeOffset) > 1e-9) {
+        std::string chain = m_filter;
+        if (std::fabs(m_timeOffset) > 1e-9) {
             char shift[96];
-            std::snprintf(shift, sizeof shift, "setpts=PTS-%.6f/TB,", mTimeOffset);
+            std::snprintf(shift, sizeof shift, "setpts=PTS-%.6f/TB,", m_timeOffset);
             chain = shift + chain;
         }
         AVFilterInOut* outputs = avfilter_inout_alloc();
@@ -263,7 +263,7 @@ int PictureConverter::configureGraph(const AVFrame* frame)
         inputs->filter_ctx = sink;
         inputs->pad_idx = 0;
         inputs->next = nullptr;
-        ret = avfilter_graph_parse_ptr(mGraph, chain.c_str(), &inputs, &outputs, nullptr);
+        ret = avfilter_graph_parse_ptr(m_graph, chain.c_str(), &inputs, &outputs, nullptr);
         avfilter_inout_free(&outputs);
         avfilter_inout_free(&inputs);
         if (ret < 0)
@@ -272,14 +272,14 @@ int PictureConverter::configureGraph(const AVFrame* frame)
     }
     auto insert = [&](const char* name, const char* arg, const char* instance) {
         AVFilterContext* f = nullptr;
-        int r = avfilter_graph_create_filter(&f, avfilter_get_by_name(name), instance, arg, nullptr, mGraph);
+        int r = avfilter_graph_create_filter(&f, avfilter_get_by_name(name), instance, arg, nullptr, m_graph);
         if (r >= 0)
             r = avfilter_link(f, 0, last, 0);
         if (r >= 0)
             last = f;
         return r;
     };
-    const double theta = mRotation;
+    const double theta = m_rotation;
     if (std::fabs(theta - 90) < 1) {
         ret = insert("transpose", "clock", "ffplay_transpose");
     } else if (std::fabs(theta - 180) < 1) {
@@ -298,10 +298,10 @@ int PictureConverter::configureGraph(const AVFrame* frame)
     ret = avfilter_link(source, 0, last, 0);
     if (ret < 0)
         return ret;
-    ret = avfilter_graph_config(mGraph, nullptr);
+    ret = avfilter_graph_config(m_graph, nullptr);
     if (ret < 0)
         return ret;
-    mSource = source;
-    mSink = sink;
+    m_source = source;
+    m_sink = sink;
     return ret;
 }

@@ -40,7 +40,7 @@ public:
     // The preview's filter chain, applied after the rotation; empty: none.
     void setFilter(const std::string& chain);
     // Seconds the input's timeline starts at (subtracted for the filters).
-    void setTimeOffset(double seconds) { mTimeOffset = seconds; }
+    void setTimeOffset(double seconds) { m_timeOffset = seconds; }
     // Whether a picture has been fed, and converts it again.
     bool hasLast() const;
     template <class Deliver>
@@ -68,23 +68,23 @@ private:
     bool buildGraph(const AVFrame* frame);
     std::shared_ptr<VideoFrame> toI420(const AVFrame* f);
 
-    AVFormatContext* mFormat;
-    AVStream* mStream;
-    double mRotation;
-    AVFilterGraph* mGraph = nullptr;
-    AVFilterContext* mSource = nullptr;
-    AVFilterContext* mSink = nullptr;
-    int mGraphWidth = 0;
-    int mGraphHeight = 0;
-    int mGraphFormat = -2;
-    std::string mFilter;
-    std::string mGraphFilter;
-    double mTimeOffset = 0;
-    double mFedPts = NAN;      // the time of the picture last fed, for what it makes
-    AVFrame* mLast = nullptr;  // a reference to the last picture fed
-    AVFrame* mFiltered = nullptr;
-    SwsContext* mScaler = nullptr;
-    int mScaleWidth = 0;
-    int mScaleHeight = 0;
-    int mScaleFormat = -1;
+    AVFormatContext* m_format;
+    AVStream* m_stream;
+    double m_rotation;
+    AVFilterGraph* m_graph = nullptr;
+    AVFilterContext* m_source = nullptr;
+    AVFilterContext* m_sink = nullptr;
+    int m_graphWidth = 0;
+    int m_graphHeight = 0;
+    int m_graphFormat = -2;
+    std::string m_filter;
+    std::string m_graphFilter;
+    double m_timeOffset = 0;
+    double m_fedPts = NAN;      // the time of the picture last fed, for what it makes
+    AVFrame* m_last = nullptr;  // a reference to the last picture fed
+    AVFrame* m_filtered = nullptr;
+    SwsContext* m_scaler = nullptr;
+    int m_scaleWidth = 0;
+    int m_scaleHeight = 0;
+    int m_scaleFormat = -1;
 };

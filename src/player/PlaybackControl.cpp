@@ -12,160 +12,163 @@ double PlaybackControl::now()
 void PlaybackControl::notify()
 {
     // Taking the lock orders the wake-up after a waiter's check.
-    { std::lock_guard<std::mutex> guard(mLock); }
-    mChanged.notify_all();
+    { std::lock_guard<std::mutex> guard(m_lock); }
+    m_changed.notify_all();
 }
 
 void PlaybackControl::requestQuit()
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        mQuit = true;
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_quit = true;
     }
-    mChanged.notify_all();
+    m_changed.notify_all();
 }
 
 bool PlaybackControl::setPaused(bool paused)
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
+        std::lock_guard<std::mutex> guard(m_lock);
         if (!paused)
-            mHold = false;
-        if (mPaused == paused)
+            m_hold = false;
+        if (m_paused == paused)
             return false;
         const double t = now();
         // The wall clock follows the sound up to the pause, so either one
         // reads the same position while paused.
-        if (paused && mAudioOutput && mAudioClock.valid(mSeekSerial))
-            mWallClock.set(mAudioClock.at(t), mSeekSerial, t);
-        mAudioClock.setPaused(paused, t);
-        mWallClock.setPaused(paused, t);
-        mPaused = paused;
+        if (paused && soundLeadsLocked())
+            m_wallClock.set(m_audioClock.at(t), m_seekSerial, t);
+        m_audioClock.setPaused(paused, t);
+        m_wallClock.setPaused(paused, t);
+        m_paused = paused;
     }
-    mChanged.notify_all();
+    m_changed.notify_all();
     return true;
 }
 
 bool PlaybackControl::paused() const
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    return mPaused;
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_paused;
 }
 
-bool PlaybackControl::pausedAndSerial(int* serial) const
+bool PlaybackControl::soundWaits(int* serial) const
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    *serial = mSeekSerial;
-    return mPaused;
+    std::lock_guard<std::mutex> guard(m_lock);
+    *serial = m_seekSerial;
+    return m_paused || (m_shownSerial != m_seekSerial && m_videoDone != m_seekSerial);
 }
 
 void PlaybackControl::pictureShown(int serial, double pts)
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        if (serial != mSeekSerial)
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (serial != m_seekSerial)
             return;
-        if (mShownSerial != serial) {
-            mShownSerial = serial;
-            if (!(mAudioOutput && mAudioClock.valid(mSeekSerial))) {
-                mWallClock.set(pts, serial, now());
-                mWallClock.paused = mPaused;
-            }
+        const bool first = m_shownSerial != serial;
+        m_shownSerial = serial;
+        // A silent clip has nothing to keep in step with: a picture shown
+        // late (a busy moment) makes it run that much longer, rather than
+        // the pictures after it being dropped to catch up.
+        const double t = now();
+        if (!soundLeadsLocked() && (first || m_wallClock.at(t) > pts)) {
+            m_wallClock.set(pts, serial, t);
+            m_wallClock.paused = m_paused;
         }
-        if (!mHold || mSeekPending)
+        if (!m_hold || m_seekPending)
             return;
-        mHold = false;
+        m_hold = false;
     }
-    mChanged.notify_all();
+    m_changed.notify_all();
 }
 
 void PlaybackControl::requestSeek(int64_t targetUs)
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        mSeekTargetUs = targetUs;
-        mSeekPending = true;
-        mSeekInFlight = true;
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_seekTargetUs = targetUs;
+        m_seekPending = true;
+        m_seekInFlight = true;
     }
-    mChanged.notify_all();
+    m_changed.notify_all();
 }
 
 bool PlaybackControl::takeSeek(int64_t* targetUs)
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    if (!mSeekPending)
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_seekPending)
         return false;
-    mSeekPending = false;
-    *targetUs = mSeekTargetUs;
+    m_seekPending = false;
+    *targetUs = m_seekTargetUs;
     return true;
 }
 
 void PlaybackControl::seekFailed()
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        mSeekInFlight = mSeekPending;
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_seekInFlight = m_seekPending;
     }
-    mChanged.notify_all();
+    m_changed.notify_all();
 }
 
 void PlaybackControl::seekDone(double targetSec, int serial)
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
+        std::lock_guard<std::mutex> guard(m_lock);
         const double t = now();
-        mSeekSerial = serial;
-        mSeekTargetSec = targetSec;
-        mSeekInFlight = mSeekPending;
-        mDropBefore = true;
+        m_seekSerial = serial;
+        m_seekTargetSec = targetSec;
+        m_seekInFlight = m_seekPending;
+        m_dropBefore = true;
         // The wall clock starts at the target at once: where the sound has
         // ended none will come to set the audio clock.
-        mWallClock.set(targetSec, serial, t);
-        mWallClock.paused = mPaused;
-        mHold = mPaused;
+        m_wallClock.set(targetSec, serial, t);
+        m_wallClock.paused = m_paused;
+        m_hold = m_paused;
         mReadEnded = false;
     }
-    mChanged.notify_all();
+    m_changed.notify_all();
 }
 
 bool PlaybackControl::beforeTarget(int serial, double endSec) const
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    return mDropBefore && serial == mSeekSerial && endSec < mSeekTargetSec;
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_dropBefore && serial == m_seekSerial && endSec < m_seekTargetSec;
 }
 
 void PlaybackControl::setAudioClock(double pts, int serial, double at)
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    if (serial != mSeekSerial || mPaused)
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (serial != m_seekSerial || m_paused)
         return;
-    mAudioClock.set(pts, serial, at);
-    mAudioClock.paused = false;
+    m_audioClock.set(pts, serial, at);
+    m_audioClock.paused = false;
 }
 
 void PlaybackControl::setAudioOutput(bool present)
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    mAudioOutput = present;
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_audioOutput = present;
 }
 
 double PlaybackControl::masterClockLocked(double t)
 {
-    if (mAudioOutput && mAudioClock.valid(mSeekSerial)) {
-        const double audio = mAudioClock.at(t);
-        if (!mPaused)
-            mWallClock.set(audio, mSeekSerial, t);
+    if (soundLeadsLocked()) {
+        const double audio = m_audioClock.at(t);
+        if (!m_paused)
+            m_wallClock.set(audio, m_seekSerial, t);
         return audio;
     }
-    return mWallClock.at(t);
+    return m_wallClock.at(t);
 }
 
 bool PlaybackControl::pictureLate(int serial, double pts)
 {
     // Beyond this the clock has jumped rather than the machine fallen behind.
     constexpr double kOutOfSync = 10.0;
-    std::lock_guard<std::mutex> guard(mLock);
-    if (mPaused || mHold || serial != mSeekSerial || serial != mShownSerial)
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_paused || m_hold || serial != m_seekSerial || serial != m_shownSerial || !soundLeadsLocked())
         return false;
     const double behind = masterClockLocked(now()) - pts;
     return behind > 0 && behind < kOutOfSync;
@@ -173,71 +176,71 @@ bool PlaybackControl::pictureLate(int serial, double pts)
 
 double PlaybackControl::position()
 {
-    std::lock_guard<std::mutex> guard(mLock);
+    std::lock_guard<std::mutex> guard(m_lock);
     double p = masterClockLocked(now());
-    if (mReportedSerial == mSeekSerial && p < mReported)
-        p = mReported;
-    mReported = p;
-    mReportedSerial = mSeekSerial;
+    if (m_reportedSerial == m_seekSerial && p < m_reported)
+        p = m_reported;
+    m_reported = p;
+    m_reportedSerial = m_seekSerial;
     return p;
 }
 
 void PlaybackControl::startClocks(double pts)
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    mWallClock.set(pts, mSeekSerial, now());
-    mWallClock.paused = mPaused;
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_wallClock.set(pts, m_seekSerial, now());
+    m_wallClock.paused = m_paused;
     // Paused before the first picture: show it, then hold.
-    mHold = mPaused;
+    m_hold = m_paused;
 }
 
 void PlaybackControl::setReadEnded(bool ended)
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
+        std::lock_guard<std::mutex> guard(m_lock);
         mReadEnded = ended;
     }
-    mChanged.notify_all();
+    m_changed.notify_all();
 }
 
 void PlaybackControl::setVideoDone(int serial)
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        mVideoDone = serial;
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_videoDone = serial;
     }
-    mChanged.notify_all();
+    m_changed.notify_all();
 }
 
 void PlaybackControl::setAudioDone(int serial)
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        mAudioDone = serial;
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_audioDone = serial;
     }
-    mChanged.notify_all();
+    m_changed.notify_all();
 }
 
 bool PlaybackControl::finishedLocked() const
 {
-    return mReadEnded && mVideoDone == mSeekSerial && (!mAudioOutput || mAudioDone == mSeekSerial);
+    return mReadEnded && m_videoDone == m_seekSerial && (!m_audioOutput || m_audioDone == m_seekSerial);
 }
 
 void PlaybackControl::setPreviewFilter(const std::string& chain)
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        if (chain == mPreviewFilter)
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (chain == m_previewFilter)
             return;
-        mPreviewFilter = chain;
-        ++mFilterGeneration;
+        m_previewFilter = chain;
+        ++m_filterGeneration;
     }
-    mChanged.notify_all();
+    m_changed.notify_all();
 }
 
 int PlaybackControl::previewFilter(std::string* chain) const
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    *chain = mPreviewFilter;
-    return mFilterGeneration;
+    std::lock_guard<std::mutex> guard(m_lock);
+    *chain = m_previewFilter;
+    return m_filterGeneration;
 }

@@ -37,30 +37,30 @@ std::mutex& sdlInitLock()
 } // namespace
 
 PlaybackSession::PlaybackSession(std::string path, Reports& reports, bool pacing)
-    : mPath(std::move(path)), mReports(reports), mPacing(pacing),
-      mVideoDecoder(mVideoQueue), mAudioDecoder(mAudioQueue), mPictures(kQueuedPictures), mSamples(kQueuedSoundBytes)
+    : m_path(std::move(path)), m_reports(reports), m_pacing(pacing),
+      m_videoDecoder(m_videoQueue), m_audioDecoder(m_audioQueue), m_pictures(kQueuedPictures), m_samples(kQueuedSoundBytes)
 {
-    mPictures.setOnPut([this] { mControl.notify(); });
-    mVideoQueue.setOnTaken([this] { mControl.notify(); });
-    mAudioQueue.setOnTaken([this] { mControl.notify(); });
+    m_pictures.setOnPut([this] { m_control.notify(); });
+    m_videoQueue.setOnTaken([this] { m_control.notify(); });
+    m_audioQueue.setOnTaken([this] { m_control.notify(); });
 }
 
 PlaybackSession::~PlaybackSession()
 {
     quit();
-    if (mVideoDecode)
-        mVideoDecode->join();
-    if (mVideo)
-        mVideo->join();
-    if (mSoundDecode)
-        mSoundDecode->join();
-    if (mAudio)
-        mAudio->close();
-    mSoundDecode.reset();
-    mVideoDecode.reset();
-    mVideo.reset();
-    mAudio.reset();
-    if (mSdlStarted) {
+    if (m_videoDecode)
+        m_videoDecode->join();
+    if (m_video)
+        m_video->join();
+    if (m_soundDecode)
+        m_soundDecode->join();
+    if (m_audio)
+        m_audio->close();
+    m_soundDecode.reset();
+    m_videoDecode.reset();
+    m_video.reset();
+    m_audio.reset();
+    if (m_sdlStarted) {
         std::lock_guard<std::mutex> guard(sdlInitLock());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -68,50 +68,50 @@ PlaybackSession::~PlaybackSession()
 
 void PlaybackSession::quit()
 {
-    mControl.requestQuit();
-    mVideoQueue.abort();
-    mAudioQueue.abort();
-    mPictures.abort();
-    mSamples.abort();
+    m_control.requestQuit();
+    m_videoQueue.abort();
+    m_audioQueue.abort();
+    m_pictures.abort();
+    m_samples.abort();
 }
 
 int PlaybackSession::picturesShown() const
 {
-    return mOpened ? mVideo->shown() : 0;
+    return mOpened ? m_video->shown() : 0;
 }
 
 int PlaybackSession::picturesDropped() const
 {
-    return mOpened ? mVideoDecode->dropped() + mVideo->dropped() : 0;
+    return mOpened ? m_videoDecode->dropped() + m_video->dropped() : 0;
 }
 
 void PlaybackSession::waitUntilDone()
 {
-    std::unique_lock<std::mutex> lock(mDoneLock);
-    mDoneChanged.wait(lock, [this] { return mDone; });
+    std::unique_lock<std::mutex> lock(m_doneLock);
+    m_doneChanged.wait(lock, [this] { return m_done; });
 }
 
 void PlaybackSession::markDone()
 {
     {
-        std::lock_guard<std::mutex> guard(mDoneLock);
-        mDone = true;
+        std::lock_guard<std::mutex> guard(m_doneLock);
+        m_done = true;
     }
-    mDoneChanged.notify_all();
+    m_doneChanged.notify_all();
 }
 
 double PlaybackSession::position()
 {
-    return std::max(0.0, mControl.position());
+    return std::max(0.0, m_control.position());
 }
 
 void PlaybackSession::run()
 {
     if (open()) {
-        mReports.started(*this, true, mHasAudio);
+        m_reports.started(*this, true, m_hasAudio);
         readLoop();
         quit();
-        mReports.ended(*this, true, mHasAudio);
+        m_reports.ended(*this, true, m_hasAudio);
     }
     // SDL keeps per-thread state for threads it did not create.
     SDL_TLSCleanup();
@@ -124,83 +124,83 @@ bool PlaybackSession::open()
         std::lock_guard<std::mutex> guard(sdlInitLock());
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             EngineLog::write(EngineLog::Warning, "Could not initialize SDL - %s.", SDL_GetError());
-            mReports.sdlFailed(*this, -100);
+            m_reports.sdlFailed(*this, -100);
             return false;
         }
     }
-    mSdlStarted = true;
-    if (!mInput.open(mPath, mControl.quitFlag())) {
+    m_sdlStarted = true;
+    if (!m_input.open(m_path, m_control.quitFlag())) {
         // A stop during opening is not a failure to report.
-        if (!mControl.quitting())
-            mReports.openFailed(*this);
+        if (!m_control.quitting())
+            m_reports.openFailed(*this);
         return false;
     }
     // Nothing to mark on a file without pictures (sound only, cover only).
-    if (!mInput.videoStream() || !mVideoDecoder.open(mInput.videoStream())) {
-        EngineLog::write(EngineLog::Info, "no picture to preview in %s", mPath.c_str());
-        mReports.openFailed(*this);
+    if (!m_input.videoStream() || !m_videoDecoder.open(m_input.videoStream())) {
+        EngineLog::write(EngineLog::Info, "no picture to preview in %s", m_path.c_str());
+        m_reports.openFailed(*this);
         return false;
     }
-    mDurationUs = mInput.durationUs();
-    mVideoIndex = mInput.videoIndex();
-    mReports.totalTime(*this, mInput.durationUs());
+    m_durationUs = m_input.durationUs();
+    m_videoIndex = m_input.videoIndex();
+    m_reports.totalTime(*this, m_input.durationUs());
 
     // Unpaced (benchmarks) the pictures run ahead of any sound: none is played.
-    AVStream* audio = mPacing ? mInput.audioStream() : nullptr;
+    AVStream* audio = m_pacing ? m_input.audioStream() : nullptr;
     if (audio) {
-        if (mAudioDecoder.open(audio)) {
-            mHasAudio = true;
-            mAudio.reset(new AudioOutput(mControl, mSamples, audio));
-            if (mAudio->open() == AudioOutput::Opened) {
-                mSoundDecode.reset(new SoundDecodeThread(mControl, mAudioDecoder, mSamples, audio,
-                                                         mInput.startSeconds(), mAudio->rate()));
-                mSoundDecode->start();
+        if (m_audioDecoder.open(audio)) {
+            m_hasAudio = true;
+            m_audio.reset(new AudioOutput(m_control, m_samples, audio));
+            if (m_audio->open() == AudioOutput::Opened) {
+                m_soundDecode.reset(new SoundDecodeThread(m_control, m_audioDecoder, m_samples, audio,
+                                                         m_input.startSeconds(), m_audio->rate()));
+                m_soundDecode->start();
             } else {
-                mAudio.reset();
-                mReports.sdlFailed(*this, -1);
+                m_audio.reset();
+                m_reports.sdlFailed(*this, -1);
             }
         }
     }
-    if (mControl.quitting())
+    if (m_control.quitting())
         return false;
-    mConverter.reset(new PictureConverter(mInput.format(), mInput.videoStream()));
-    mConverter->setTimeOffset(mInput.startSeconds());
-    mVideoDecode.reset(new VideoDecodeThread(mControl, mVideoDecoder, mVideoQueue, mPictures,
-                                             mInput.videoStream(), mInput.startSeconds(), mPacing));
-    mVideo.reset(new VideoThread(mControl, mPictures, *mConverter, mPacing,
+    m_converter.reset(new PictureConverter(m_input.format(), m_input.videoStream()));
+    m_converter->setTimeOffset(m_input.startSeconds());
+    m_videoDecode.reset(new VideoDecodeThread(m_control, m_videoDecoder, m_videoQueue, m_pictures,
+                                             m_input.videoStream(), m_input.startSeconds(), m_pacing));
+    m_video.reset(new VideoThread(m_control, m_pictures, *m_converter, m_pacing,
                                  [this](std::shared_ptr<VideoFrame> picture) {
-                                     mReports.frame(*this, std::move(picture));
+                                     m_reports.frame(*this, std::move(picture));
                                  }));
-    mControl.startClocks(0);
-    mVideoDecode->start();
-    mVideo->start();
+    m_control.startClocks(0);
+    m_videoDecode->start();
+    m_video->start();
     mOpened = true;
     return true;
 }
 
 bool PlaybackSession::queuesFull() const
 {
-    if (mVideoQueue.bytes() + mAudioQueue.bytes() > kMaxQueuedBytes)
+    if (m_videoQueue.bytes() + m_audioQueue.bytes() > kMaxQueuedBytes)
         return true;
-    return mVideoQueue.count() >= kEnoughPackets && (!mAudio || mAudioQueue.count() >= kEnoughPackets);
+    return m_videoQueue.count() >= kEnoughPackets && (!m_audio || m_audioQueue.count() >= kEnoughPackets);
 }
 
 void PlaybackSession::readLoop()
 {
     AVPacket* packet = av_packet_alloc();
-    const int videoIndex = mInput.videoIndex();
-    const int audioIndex = mAudio ? mInput.audioStream()->index : -1;
+    const int videoIndex = m_input.videoIndex();
+    const int audioIndex = m_audio ? m_input.audioStream()->index : -1;
     bool ended = false;
-    while (packet && !mControl.quitting()) {
+    while (packet && !m_control.quitting()) {
         int64_t target = 0;
-        if (mControl.takeSeek(&target)) {
-            if (mInput.seek(target)) {
-                const int serial = mVideoQueue.flush();
-                mAudioQueue.flush();
-                mControl.seekDone(double(target) / 1000000.0, serial);
+        if (m_control.takeSeek(&target)) {
+            if (m_input.seek(target)) {
+                const int serial = m_videoQueue.flush();
+                m_audioQueue.flush();
+                m_control.seekDone(double(target) / 1000000.0, serial);
                 ended = false;
             } else {
-                mControl.seekFailed();
+                m_control.seekFailed();
             }
             continue;
         }
@@ -208,31 +208,31 @@ void PlaybackSession::readLoop()
             // Until a seek, the quit, or both decoders have put out the rest
             // while playing: paused on the last picture, the file stays open.
             bool done = false;
-            mControl.waitFor([&] {
-                done = mControl.finishedLocked() && !mControl.pausedLocked() && !mControl.seekPendingLocked();
-                return done || mControl.quitting() || mControl.seekPendingLocked();
+            m_control.waitFor([&] {
+                done = m_control.finishedLocked() && !m_control.pausedLocked() && !m_control.seekPendingLocked();
+                return done || m_control.quitting() || m_control.seekPendingLocked();
             });
             if (done)
                 break;
             continue;
         }
         if (queuesFull()) {
-            mControl.waitFor([this] {
-                return mControl.quitting() || mControl.seekPendingLocked() || !queuesFull();
+            m_control.waitFor([this] {
+                return m_control.quitting() || m_control.seekPendingLocked() || !queuesFull();
             });
             continue;
         }
-        const int ret = mInput.read(packet);
+        const int ret = m_input.read(packet);
         if (ret < 0) {
-            if (mControl.quitting())
+            if (m_control.quitting())
                 break;
             if (ret != AVERROR_EOF)
                 EngineLog::write(EngineLog::Info, "reading stopped: %d", ret);
             // Empty packets ask the decoders for what they still hold.
-            mVideoQueue.put(av_packet_alloc());
-            if (mAudio)
-                mAudioQueue.put(av_packet_alloc());
-            mControl.setReadEnded(true);
+            m_videoQueue.put(av_packet_alloc());
+            if (m_audio)
+                m_audioQueue.put(av_packet_alloc());
+            m_control.setReadEnded(true);
             ended = true;
             continue;
         }
@@ -241,7 +241,7 @@ void PlaybackSession::readLoop()
         if ((video || audio) && packet->size > 0) {
             if (AVPacket* queued = av_packet_alloc()) {
                 av_packet_move_ref(queued, packet);
-                (video ? mVideoQueue : mAudioQueue).put(queued);
+                (video ? m_videoQueue : m_audioQueue).put(queued);
             }
         }
         av_packet_unref(packet);

@@ -55,14 +55,14 @@ public:
     // Blocks until run() has returned.
     void waitUntilDone();
 
-    PlaybackControl& control() { return mControl; }
+    PlaybackControl& control() { return m_control; }
     // Pictures handed out and pictures dropped for being late so far.
     int picturesShown() const;
     int picturesDropped() const;
     bool opened() const { return mOpened.load(); }
-    bool hasAudio() const { return mHasAudio.load(); }
-    int64_t durationUs() const { return mDurationUs.load(); }
-    int videoStreamIndex() const { return mVideoIndex.load(); }
+    bool hasAudio() const { return m_hasAudio.load(); }
+    int64_t durationUs() const { return m_durationUs.load(); }
+    int videoStreamIndex() const { return m_videoIndex.load(); }
     // Media seconds heard or shown, never below 0.
     double position();
 
@@ -72,29 +72,29 @@ private:
     bool queuesFull() const;
     void markDone();
 
-    const std::string mPath;
-    Reports& mReports;
-    const bool mPacing;
-    PlaybackControl mControl;
-    MediaInput mInput;              // play thread only
-    PacketQueue mVideoQueue;
-    PacketQueue mAudioQueue;
-    Decoder mVideoDecoder;          // video decode thread once started
-    Decoder mAudioDecoder;          // sound decode thread once started
-    FrameQueue mPictures;           // video decode thread puts, video thread takes
-    SampleFifo mSamples;            // sound decode thread puts, SDL's audio thread takes
-    std::unique_ptr<PictureConverter> mConverter; // video thread once started
-    std::unique_ptr<AudioOutput> mAudio;          // play thread creates; null without sound
-    std::unique_ptr<SoundDecodeThread> mSoundDecode; // play thread creates with mAudio
-    std::unique_ptr<VideoDecodeThread> mVideoDecode; // play thread creates
-    std::unique_ptr<VideoThread> mVideo;          // play thread creates; read by the owner once opened
-    bool mSdlStarted = false;                     // play thread
+    const std::string m_path;
+    Reports& m_reports;
+    const bool m_pacing;
+    PlaybackControl m_control;
+    MediaInput m_input;              // play thread only
+    PacketQueue m_videoQueue;
+    PacketQueue m_audioQueue;
+    Decoder m_videoDecoder;          // video decode thread once started
+    Decoder m_audioDecoder;          // sound decode thread once started
+    FrameQueue m_pictures;           // video decode thread puts, video thread takes
+    SampleFifo m_samples;            // sound decode thread puts, SDL's audio thread takes
+    std::unique_ptr<PictureConverter> m_converter; // video thread once started
+    std::unique_ptr<AudioOutput> m_audio;          // play thread creates; null without sound
+    std::unique_ptr<SoundDecodeThread> m_soundDecode; // play thread creates with m_audio
+    std::unique_ptr<VideoDecodeThread> m_videoDecode; // play thread creates
+    std::unique_ptr<VideoThread> m_video;          // play thread creates; read by the owner once opened
+    bool m_sdlStarted = false;                     // play thread
     std::atomic<bool> mOpened{false};             // play thread; read by the owner
-    std::atomic<bool> mHasAudio{false};           // play thread; read by the owner
-    std::atomic<int64_t> mDurationUs{0};          // play thread; read by the owner
-    std::atomic<int> mVideoIndex{-1};             // play thread; read by the owner
+    std::atomic<bool> m_hasAudio{false};           // play thread; read by the owner
+    std::atomic<int64_t> m_durationUs{0};          // play thread; read by the owner
+    std::atomic<int> m_videoIndex{-1};             // play thread; read by the owner
 
-    std::mutex mDoneLock;
-    std::condition_variable mDoneChanged;
-    bool mDone = false;                           // guarded by mDoneLock; play thread raises
+    std::mutex m_doneLock;
+    std::condition_variable m_doneChanged;
+    bool m_done = false;                           // guarded by m_doneLock; play thread raises
 };

@@ -4,21 +4,21 @@
 #include <cmath>
 #include <cstring>
 
-SampleFifo::SampleFifo(int capacityBytes) : mCapacity(capacityBytes) {}
+SampleFifo::SampleFifo(int capacityBytes) : m_capacity(capacityBytes) {}
 
 bool SampleFifo::put(Chunk c)
 {
-    std::unique_lock<std::mutex> lock(mLock);
-    if (!mChunks.empty() && mChunks.back().serial != c.serial) {
-        mChunks.clear();
-        mIndex = 0;
-        mHeld = 0;
+    std::unique_lock<std::mutex> lock(m_lock);
+    if (!m_chunks.empty() && m_chunks.back().serial != c.serial) {
+        m_chunks.clear();
+        m_index = 0;
+        m_held = 0;
     }
-    mRoom.wait(lock, [this] { return mAborted || mHeld < mCapacity; });
-    if (mAborted)
+    m_room.wait(lock, [this] { return m_aborted || m_held < m_capacity; });
+    if (m_aborted)
         return false;
-    mHeld += int(c.bytes.size());
-    mChunks.push_back(std::move(c));
+    m_held += int(c.bytes.size());
+    m_chunks.push_back(std::move(c));
     return true;
 }
 
@@ -27,39 +27,39 @@ SampleFifo::Read SampleFifo::read(uint8_t* out, int length, int serial, int byte
     Read r;
     r.clock = NAN;
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        while (!mChunks.empty() && r.bytes < length) {
-            Chunk& front = mChunks.front();
+        std::lock_guard<std::mutex> guard(m_lock);
+        while (!m_chunks.empty() && r.bytes < length) {
+            Chunk& front = m_chunks.front();
             if (front.serial != serial || front.end) {
                 r.ended = r.ended || (front.end && front.serial == serial);
-                mHeld -= int(front.bytes.size()) - mIndex;
-                mChunks.pop_front();
-                mIndex = 0;
+                m_held -= int(front.bytes.size()) - m_index;
+                m_chunks.pop_front();
+                m_index = 0;
                 if (r.ended)
                     break;
                 continue;
             }
-            const int n = std::min(length - r.bytes, int(front.bytes.size()) - mIndex);
-            std::memcpy(out + r.bytes, front.bytes.data() + mIndex, size_t(n));
+            const int n = std::min(length - r.bytes, int(front.bytes.size()) - m_index);
+            std::memcpy(out + r.bytes, front.bytes.data() + m_index, size_t(n));
             r.bytes += n;
-            mIndex += n;
-            mHeld -= n;
-            r.clock = front.pts + double(mIndex) / bytesPerSecond;
-            if (mIndex >= int(front.bytes.size())) {
-                mChunks.pop_front();
-                mIndex = 0;
+            m_index += n;
+            m_held -= n;
+            r.clock = front.pts + double(m_index) / bytesPerSecond;
+            if (m_index >= int(front.bytes.size())) {
+                m_chunks.pop_front();
+                m_index = 0;
             }
         }
     }
-    mRoom.notify_one();
+    m_room.notify_one();
     return r;
 }
 
 void SampleFifo::abort()
 {
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        mAborted = true;
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_aborted = true;
     }
-    mRoom.notify_all();
+    m_room.notify_all();
 }

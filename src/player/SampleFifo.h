@@ -10,7 +10,7 @@
 // the audio thread only copies out and never waits. Each chunk carries its
 // seek serial and start time; a chunk marked end closes its serial.
 //
-// All members are guarded by mLock; put() waits on mRoom.
+// All members are guarded by m_lock; put() waits on m_room.
 class SampleFifo
 {
 public:
@@ -42,11 +42,11 @@ public:
     void abort();
 
 private:
-    const int mCapacity;
-    std::mutex mLock;
-    std::condition_variable mRoom;
-    std::deque<Chunk> mChunks; // guarded by mLock
-    int mIndex = 0;            // guarded by mLock: bytes of the front chunk already copied
-    int mHeld = 0;             // guarded by mLock: bytes not yet copied
-    bool mAborted = false;     // guarded by mLock
+    const int m_capacity;
+    std::mutex m_lock;
+    std::condition_variable m_room;
+    std::deque<Chunk> m_chunks; // guarded by m_lock
+    int m_index = 0;            // guarded by m_lock: bytes of the front chunk already copied
+    int m_held = 0;             // guarded by m_lock: bytes not yet copied
+    bool m_aborted = false;     // guarded by m_lock
 };

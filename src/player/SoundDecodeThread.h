@@ -38,17 +38,17 @@ private:
     std::vector<uint8_t> convert(AVFrame* frame);
     bool rebuildConverter(const AVFrame* frame);
 
-    PlaybackControl& mControl;
-    Decoder& mDecoder;
-    SampleFifo& mFifo;
-    AVStream* mStream;
-    const double mStartSec;
-    const int mRate;
+    PlaybackControl& m_control;
+    Decoder& m_decoder;
+    SampleFifo& m_fifo;
+    AVStream* m_stream;
+    const double m_startSec;
+    const int m_rate;
 
     // The sound decode thread only.
-    SwrContext* mConverter = nullptr;
-    int mInFormat = -1;
-    int mInRate = 0;
-    AVChannelLayout mInLayout{};
-    std::thread mThread; // the play thread starts and joins it
+    SwrContext* m_converter = nullptr;
+    int m_inFormat = -1;
+    int m_inRate = 0;
+    AVChannelLayout m_inLayout{};
+    std::thread m_thread; // the play thread starts and joins it
 };

@@ -13,8 +13,8 @@ extern "C" {
 
 VideoDecodeThread::VideoDecodeThread(PlaybackControl& control, Decoder& decoder, const PacketQueue& packets,
                                      FrameQueue& queue, AVStream* stream, double startSec, bool pacing)
-    : mControl(control), mDecoder(decoder), mPackets(packets), mQueue(queue), mStream(stream),
-      mStartSec(startSec), mPacing(pacing)
+    : m_control(control), m_decoder(decoder), m_packets(packets), m_queue(queue), m_stream(stream),
+      m_startSec(startSec), m_pacing(pacing)
 {
 }
 
@@ -25,31 +25,31 @@ VideoDecodeThread::~VideoDecodeThread()
 
 void VideoDecodeThread::start()
 {
-    mThread = std::thread(&VideoDecodeThread::run, this);
+    m_thread = std::thread(&VideoDecodeThread::run, this);
 }
 
 void VideoDecodeThread::join()
 {
-    if (mThread.joinable())
-        mThread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void VideoDecodeThread::run()
 {
     AVFrame* frame = av_frame_alloc();
     const double frameDuration = [this] {
-        const AVRational rate = mStream->avg_frame_rate;
+        const AVRational rate = m_stream->avg_frame_rate;
         return rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0.04;
     }();
     const int mostInARow = std::max(1, int(0.5 / frameDuration));
     int inARow = 0;
-    while (frame && !mControl.quitting()) {
+    while (frame && !m_control.quitting()) {
         int serial = -1;
-        const Decoder::Result r = mDecoder.decode(frame, &serial, true);
+        const Decoder::Result r = m_decoder.decode(frame, &serial, true);
         if (r == Decoder::Aborted)
             break;
         if (r == Decoder::Ended) {
-            mQueue.put({nullptr, 0, serial});
+            m_queue.put({nullptr, 0, serial});
             continue;
         }
         if (r != Decoder::Frame)
@@ -57,18 +57,18 @@ void VideoDecodeThread::run()
         int64_t ts = frame->best_effort_timestamp;
         if (ts == AV_NOPTS_VALUE)
             ts = frame->pkt_dts;
-        const double pts = ts == AV_NOPTS_VALUE ? 0.0 : double(ts) * av_q2d(mStream->time_base) - mStartSec;
+        const double pts = ts == AV_NOPTS_VALUE ? 0.0 : double(ts) * av_q2d(m_stream->time_base) - m_startSec;
         // The preview's filters read the picture's time.
         frame->pts = ts;
         // Before the seek's target (by its start, so a long picture covering
         // the target is kept only when it is the one at the target).
-        if (mControl.beforeTarget(serial, pts + frameDuration * 0.5)) {
+        if (m_control.beforeTarget(serial, pts + frameDuration * 0.5)) {
             av_frame_unref(frame);
             continue;
         }
-        if (mPacing && inARow < mostInARow && mPackets.count() > 0 && mControl.pictureLate(serial, pts)) {
+        if (m_pacing && inARow < mostInARow && m_packets.count() > 0 && m_control.pictureLate(serial, pts)) {
             ++inARow;
-            ++mDropped;
+            ++m_dropped;
             av_frame_unref(frame);
             continue;
         }
@@ -79,7 +79,7 @@ void VideoDecodeThread::run()
             continue;
         }
         av_frame_move_ref(queued, frame);
-        if (!mQueue.put({queued, pts, serial}))
+        if (!m_queue.put({queued, pts, serial}))
             break;
     }
     av_frame_free(&frame);

@@ -11,7 +11,7 @@ struct AVStream;
 // The video decode thread of one open file: decodes pictures, drops those
 // before a seek's target and queues the rest, with their time, for the
 // video thread; a serial's end is queued as an empty entry. While pacing, a
-// picture already behind the clock when decoded is dropped (and counted)
+// picture already behind the sound's clock when decoded is dropped (and counted)
 // as long as more packets wait, for at most half a second in a row, so a
 // machine that fell behind catches up instead of showing every late
 // picture.
@@ -29,18 +29,18 @@ public:
     void join();
 
     // Any thread: pictures dropped for being late when decoded.
-    int dropped() const { return mDropped.load(); }
+    int dropped() const { return m_dropped.load(); }
 
 private:
     void run();
 
-    PlaybackControl& mControl;
-    Decoder& mDecoder;
-    const PacketQueue& mPackets;
-    FrameQueue& mQueue;
-    AVStream* mStream;
-    const double mStartSec;
-    const bool mPacing;
-    std::atomic<int> mDropped{0}; // video decode thread writes
-    std::thread mThread; // the play thread starts and joins it
+    PlaybackControl& m_control;
+    Decoder& m_decoder;
+    const PacketQueue& m_packets;
+    FrameQueue& m_queue;
+    AVStream* m_stream;
+    const double m_startSec;
+    const bool m_pacing;
+    std::atomic<int> m_dropped{0}; // video decode thread writes
+    std::thread m_thread; // the play thread starts and joins it
 };

@@ -12,8 +12,8 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-// Turns a session's reports into receiver calls and state changes; reports
-// of a session that is no longer the current one change no state.
+// Turns a session's reports into receiver calls; a session that is no
+// longer the current one is not reported as started.
 class VideoPlayer::Reporter : public PlaybackSession::Reports
 {
 public:
@@ -40,24 +40,13 @@ public:
     }
     void started(PlaybackSession& s, bool hasVideo, bool hasAudio) override
     {
-        State now;
-        {
-            std::lock_guard<std::mutex> guard(mPlayer.mLock);
-            if (mPlayer.mSession.get() != &s || s.control().quitting())
-                return;
-            // A pause made while opening is kept.
-            now = s.control().paused() ? Pause : Playing;
-            mPlayer.state = now;
-        }
-        mPlayer.report(now, hasVideo, hasAudio);
+        if (mPlayer.currentSession().get() != &s || s.control().quitting())
+            return;
+        // A pause made while opening is kept.
+        mPlayer.report(s.control().paused() ? Pause : Playing, hasVideo, hasAudio);
     }
-    void ended(PlaybackSession& s, bool hasVideo, bool hasAudio) override
+    void ended(PlaybackSession&, bool hasVideo, bool hasAudio) override
     {
-        {
-            std::lock_guard<std::mutex> guard(mPlayer.mLock);
-            if (mPlayer.mSession.get() == &s)
-                mPlayer.state = Stop;
-        }
         mPlayer.report(Stop, hasVideo, hasAudio);
     }
     void frame(PlaybackSession&, std::shared_ptr<VideoFrame> picture) override
@@ -82,8 +71,8 @@ bool VideoPlayer::initLibraries()
 }
 
 VideoPlayer::VideoPlayer()
-    : mReporter(new Reporter(*this)), callback(nullptr),
-      mPacing(true), state(Stop)
+    : m_reporter(new Reporter(*this)), callback(nullptr),
+      m_pacing(true)
 {
     initLibraries();
 }
@@ -95,13 +84,13 @@ VideoPlayer::~VideoPlayer()
     callback.store(nullptr);
     std::shared_ptr<PlaybackSession> session;
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        session = std::move(mSession);
+        std::lock_guard<std::mutex> guard(m_lock);
+        session = std::move(m_session);
     }
     if (session)
         session->quit();
-    if (mPlayThread.joinable())
-        mPlayThread.join();
+    if (m_playThread.joinable())
+        m_playThread.join();
     // The last reference: joins the session's threads and frees it.
     session.reset();
 }
@@ -113,8 +102,8 @@ void VideoPlayer::setCallBack(VideoPlayerCallBack* callBack)
 
 std::shared_ptr<PlaybackSession> VideoPlayer::currentSession() const
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    return mSession;
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_session;
 }
 
 void VideoPlayer::report(State s, bool hasVideo, bool hasAudio)
@@ -126,13 +115,22 @@ void VideoPlayer::report(State s, bool hasVideo, bool hasAudio)
 
 // ---------------------------------------------------------------- control
 
+VideoPlayer::State VideoPlayer::stateOf(const std::shared_ptr<PlaybackSession>& session)
+{
+    if (!session || !session->opened() || session->control().quitting())
+        return Stop;
+    return session->control().paused() ? Pause : Playing;
+}
+
+VideoPlayer::State VideoPlayer::state() const
+{
+    return stateOf(currentSession());
+}
+
 bool VideoPlayer::startPlayback(const std::string& path)
 {
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        if (state != Stop)
-            return false;
-    }
+    if (state() != Stop)
+        return false;
     if (!path.empty())
         mSourcePath = path;
     startSession();
@@ -141,10 +139,6 @@ bool VideoPlayer::startPlayback(const std::string& path)
 
 bool VideoPlayer::restartPlayback()
 {
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        state = Stop;
-    }
     startSession();
     return true;
 }
@@ -153,18 +147,18 @@ bool VideoPlayer::restartPlayback()
 // play thread), so an old file is always released before the next opens.
 void VideoPlayer::startSession()
 {
-    auto session = std::make_shared<PlaybackSession>(mSourcePath, *mReporter, mPacing.load());
-    session->control().setPreviewFilter(mPreviewFilter);
+    auto session = std::make_shared<PlaybackSession>(mSourcePath, *m_reporter, m_pacing.load());
+    session->control().setPreviewFilter(m_previewFilter);
     std::shared_ptr<PlaybackSession> previous;
     {
-        std::lock_guard<std::mutex> guard(mLock);
-        previous = std::move(mSession);
-        mSession = session;
+        std::lock_guard<std::mutex> guard(m_lock);
+        previous = std::move(m_session);
+        m_session = session;
     }
     if (previous)
         previous->quit();
-    std::thread previousThread = std::move(mPlayThread);
-    mPlayThread = std::thread([this, session, previous = std::move(previous),
+    std::thread previousThread = std::move(m_playThread);
+    m_playThread = std::thread([this, session, previous = std::move(previous),
                                previousThread = std::move(previousThread)]() mutable {
         if (previousThread.joinable())
             previousThread.join();
@@ -193,30 +187,19 @@ bool VideoPlayer::play()
 bool VideoPlayer::switchPause(bool paused)
 {
     std::shared_ptr<PlaybackSession> session = currentSession();
-    if (session)
-        session->control().setPaused(paused);
-    const State from = paused ? Playing : Pause;
-    const State to = paused ? Pause : Playing;
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        if (state != from || mSession != session)
-            return false;
-        state = to;
-    }
-    report(to, true, session->hasAudio());
+    if (!session || !session->control().setPaused(paused))
+        return false;
+    // A pause while opening is kept and reported with the start.
+    if (!session->opened() || session->control().quitting())
+        return false;
+    report(paused ? Pause : Playing, true, session->hasAudio());
     return true;
 }
 
 bool VideoPlayer::stop(bool wait)
 {
-    std::shared_ptr<PlaybackSession> session;
-    bool wasStopped;
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        session = mSession;
-        wasStopped = state == Stop;
-        state = Stop;
-    }
+    std::shared_ptr<PlaybackSession> session = currentSession();
+    const bool wasStopped = stateOf(session) == Stop;
     if (session)
         session->quit();
     if (wasStopped)
@@ -277,7 +260,7 @@ int VideoPlayer::videoStreamIndex() const
 
 void VideoPlayer::setPreviewFilter(const std::string& chain)
 {
-    mPreviewFilter = chain;
+    m_previewFilter = chain;
     std::shared_ptr<PlaybackSession> session = currentSession();
     if (session)
         session->control().setPreviewFilter(chain);
@@ -285,5 +268,5 @@ void VideoPlayer::setPreviewFilter(const std::string& chain)
 
 void VideoPlayer::setPacingEnabled(bool enabled)
 {
-    mPacing = enabled;
+    m_pacing = enabled;
 }

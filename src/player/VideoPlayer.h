@@ -83,25 +83,32 @@ public:
     // whether it was stopped or has ended. Both false without a file.
     bool paused() const;
     bool ended() const;
+    // The play state, read from the same control: Stop without an open
+    // file (also while one opens, and once stopped or ended), else Pause or
+    // Playing. Each change is reported to the receiver after it is made;
+    // two reports made at about the same time (a pause as the file opens)
+    // may arrive in either order, or twice, so a receiver shows this rather
+    // than the value reported.
+    State state() const;
 
 private:
     class Reporter;
     friend class Reporter;
     void startSession();
     std::shared_ptr<PlaybackSession> currentSession() const;
-    // Pause or play: the session follows at once; the state and its report
-    // change only from the opposite state of the session still current.
+    // Pause or play: the session follows at once; reported only when that
+    // changed the state of an open file.
     bool switchPause(bool paused);
+    static State stateOf(const std::shared_ptr<PlaybackSession>& session);
     void report(State s, bool hasVideo, bool hasAudio);
 
-    std::unique_ptr<Reporter> mReporter;          // set in the constructor, then only used
+    std::unique_ptr<Reporter> m_reporter;          // set in the constructor, then only used
     std::string mSourcePath;                      // owner's thread only
     std::atomic<VideoPlayerCallBack*> callback;   // owner's thread; read by the engine threads
-    std::atomic<bool> mPacing;                    // owner's thread; read when a file opens
-    std::string mPreviewFilter;                   // owner's thread only
+    std::atomic<bool> m_pacing;                    // owner's thread; read when a file opens
+    std::string m_previewFilter;                   // owner's thread only
 
-    mutable std::mutex mLock;
-    State state;                                  // guarded by mLock
-    std::shared_ptr<PlaybackSession> mSession;    // guarded by mLock; owner's thread replaces it
-    std::thread mPlayThread;                      // owner's thread; each new play thread joins the previous
+    mutable std::mutex m_lock;
+    std::shared_ptr<PlaybackSession> m_session;    // guarded by m_lock; owner's thread replaces it
+    std::thread m_playThread;                      // owner's thread; each new play thread joins the previous
 };

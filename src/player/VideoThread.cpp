@@ -17,7 +17,7 @@ constexpr double kLongestWait = 0.1;
 
 VideoThread::VideoThread(PlaybackControl& control, FrameQueue& queue, PictureConverter& converter,
                          bool pacing, Deliver deliver)
-    : mControl(control), mQueue(queue), mConverter(converter), mPacing(pacing), mDeliver(std::move(deliver))
+    : m_control(control), m_queue(queue), m_converter(converter), m_pacing(pacing), m_deliver(std::move(deliver))
 {
 }
 
@@ -28,36 +28,38 @@ VideoThread::~VideoThread()
 
 void VideoThread::start()
 {
-    mThread = std::thread(&VideoThread::run, this);
+    m_thread = std::thread(&VideoThread::run, this);
 }
 
 void VideoThread::join()
 {
-    if (mThread.joinable())
-        mThread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 VideoThread::Action VideoThread::next(double* delay)
 {
     *delay = -1;
-    if (mControl.quitting())
+    if (m_control.quitting())
         return Quit;
     FrameQueue::Picture front, after;
-    const int queued = mQueue.peek(&front, &after);
-    const bool newChain = mControl.filterGenerationLocked() != mFilterGeneration && mConverter.hasLast();
+    const int queued = m_queue.peek(&front, &after);
+    const bool newChain = m_control.filterGenerationLocked() != m_filterGeneration && m_converter.hasLast();
     if (queued == 0)
         return newChain ? Refilter : Wait;
-    if (front.serial != mControl.seekSerialLocked())
+    if (front.serial != m_control.seekSerialLocked())
         return Discard;
-    if (mControl.seekInFlightLocked())
+    if (m_control.seekInFlightLocked())
         return newChain ? Refilter : Wait;
     if (!front.frame)
         return End;
-    if (mControl.holdingLocked() || !mPacing)
+    // The first picture after opening or a seek shows at once: the sound
+    // waits for it (and the wall clock starts at it).
+    if (m_control.holdingLocked() || !m_pacing || !m_control.firstShownLocked())
         return Show;
-    if (mControl.pausedLocked())
+    if (m_control.pausedLocked())
         return newChain ? Refilter : Wait;
-    const double clock = mControl.masterClockLocked(PlaybackControl::now());
+    const double clock = m_control.masterClockLocked(PlaybackControl::now());
     const double left = front.pts - clock;
     if (left > 0) {
         if (newChain)
@@ -65,8 +67,10 @@ VideoThread::Action VideoThread::next(double* delay)
         *delay = std::min(left, kLongestWait);
         return Wait;
     }
-    // Late: when the picture after it is due as well, this one is skipped.
-    if (queued > 1 && after.frame && after.serial == front.serial && after.pts <= clock)
+    // Late: when the picture after it is due as well by the sound's clock,
+    // this one is skipped. The wall clock waits for late pictures instead.
+    if (m_control.soundLeadsLocked() && queued > 1 && after.frame && after.serial == front.serial
+        && after.pts <= clock)
         return DropLate;
     return Show;
 }
@@ -81,7 +85,7 @@ void VideoThread::run()
         // wait without end is left as soon as there is a time to wait for,
         // and the other way round.
         for (double waiting = 0; action == Wait; waiting = delay)
-            mControl.waitFor([&] {
+            m_control.waitFor([&] {
                 action = next(&delay);
                 return action != Wait || (delay < 0) != (waiting < 0);
             }, waiting);
@@ -89,19 +93,19 @@ void VideoThread::run()
             return;
         if (action == Refilter) {
             followFilter();
-            mConverter.convertLast([this](std::shared_ptr<VideoFrame> picture) { mDeliver(std::move(picture)); });
+            m_converter.convertLast([this](std::shared_ptr<VideoFrame> picture) { m_deliver(std::move(picture)); });
             continue;
         }
-        FrameQueue::Picture picture = mQueue.pop();
+        FrameQueue::Picture picture = m_queue.pop();
         if (action == End) {
-            mControl.setVideoDone(picture.serial);
+            m_control.setVideoDone(picture.serial);
         } else if (action == DropLate) {
-            ++mDropped;
+            ++m_dropped;
         } else if (action == Show) {
             followFilter();
-            mConverter.convert(picture.frame, [this](std::shared_ptr<VideoFrame> p) { mDeliver(std::move(p)); });
-            ++mShown;
-            mControl.pictureShown(picture.serial, picture.pts);
+            m_converter.convert(picture.frame, [this](std::shared_ptr<VideoFrame> p) { m_deliver(std::move(p)); });
+            ++m_shown;
+            m_control.pictureShown(picture.serial, picture.pts);
         }
         av_frame_free(&picture.frame);
     }
@@ -110,9 +114,9 @@ void VideoThread::run()
 void VideoThread::followFilter()
 {
     std::string chain;
-    const int generation = mControl.previewFilter(&chain);
-    if (generation == mFilterGeneration)
+    const int generation = m_control.previewFilter(&chain);
+    if (generation == m_filterGeneration)
         return;
-    mFilterGeneration = generation;
-    mConverter.setFilter(chain);
+    m_filterGeneration = generation;
+    m_converter.setFilter(chain);
 }

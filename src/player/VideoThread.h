@@ -11,10 +11,11 @@ class PictureConverter;
 class PlaybackControl;
 
 // The video thread of one open file: takes decoded pictures from the frame
-// queue, waits until each is due by the master clock (or, while paused,
-// until resumed), drops a late one when the picture after it is due too,
-// and filters, converts and hands the rest to deliver. While nothing is due
-// a new filter chain re-filters the picture on screen.
+// queue, shows the first after opening or a seek at once, waits until each
+// later one is due by the master clock (or, while paused, until resumed),
+// drops a late one when the picture after it is due too by the sound's
+// clock, and filters, converts and hands the rest to deliver. While nothing
+// is due a new filter chain re-filters the picture on screen.
 class VideoThread
 {
 public:
@@ -31,8 +32,8 @@ public:
     void join();
 
     // Any thread: pictures handed out, and pictures dropped for being late.
-    int shown() const { return mShown.load(); }
-    int dropped() const { return mDropped.load(); }
+    int shown() const { return m_shown.load(); }
+    int dropped() const { return m_dropped.load(); }
 
 private:
     enum Action { Quit, Wait, Show, DropLate, Discard, End, Refilter };
@@ -43,13 +44,13 @@ private:
     // Takes the preview's filter chain into the converter when it changed.
     void followFilter();
 
-    PlaybackControl& mControl;
-    FrameQueue& mQueue;
-    PictureConverter& mConverter;
-    const bool mPacing;
-    Deliver mDeliver;
-    int mFilterGeneration = 0;    // video thread only: the chain the converter has
-    std::atomic<int> mShown{0};   // video thread writes
-    std::atomic<int> mDropped{0}; // video thread writes
-    std::thread mThread;          // the play thread starts and joins it
+    PlaybackControl& m_control;
+    FrameQueue& m_queue;
+    PictureConverter& m_converter;
+    const bool m_pacing;
+    Deliver m_deliver;
+    int m_filterGeneration = 0;    // video thread only: the chain the converter has
+    std::atomic<int> m_shown{0};   // video thread writes
+    std::atomic<int> m_dropped{0}; // video thread writes
+    std::thread m_thread;          // the play thread starts and joins it
 };

@@ -269,8 +269,12 @@ void PlayerWd::showTotalTime(int64_t uSec)
     onAreasChanged();
 }
 
-void PlayerWd::showState(int32_t state)
+void PlayerWd::showState()
 {
+    // The engine's state now, not the one reported: reports made at about
+    // the same time (the previous file's close, a pause as a file opens)
+    // may arrive out of order, and the last one handled must show the truth.
+    const int32_t state = m_player->state();
     qCDebug(lcEngine) << "PlayerWd::onPlayerStateChanged" << state;
     m_state = state;
     switch (state) {
@@ -345,13 +349,13 @@ void PlayerWd::onTotalTimeChanged(const int64_t& uSec)
 
 void PlayerWd::onPlayerStateChanged(const State& state, const bool& hasVideo, const bool& hasAudio)
 {
+    Q_UNUSED(state);
     Q_UNUSED(hasVideo);
     Q_UNUSED(hasAudio);
-    const int32_t s = state;
     const QPointer<PlayerWd> self = m_self;
-    FunctionTransfer::runInMainThread([self, s] {
+    FunctionTransfer::runInMainThread([self] {
         if (self)
-            self->showState(s);
+            self->showState();
     });
 }
 

@@ -69,6 +69,7 @@ public:
     ContainerWd* container() const { return m_container; }
     VideoPlayer* player() const { return m_player; }
     QString currentFile() const { return m_currentFile; }
+    // The state the panel shows (see m_state).
     int32_t state() const { return m_state; }
     int64_t totalMicroseconds() const { return m_totalUs; }
     // The stream shown (and so the one a job must process); -1 when no
@@ -103,7 +104,8 @@ protected:
 
 private:
     void showTotalTime(int64_t uSec);
-    void showState(int32_t state);
+    // A state report reached the GUI thread: shows the engine's state.
+    void showState();
     void seekTo(int64_t uSec);
     // A press on the slider's track away from the handle: the handle jumps
     // there (and the press goes on to drag it from there).
@@ -117,6 +119,12 @@ private:
     Ui::PlayerWd* ui;
     VideoPlayer* m_player;
     QString m_currentFile;
+    // The engine owns the play state (VideoPlayer::state()); the panel's
+    // controls read it there. This is only what the button, the timer and
+    // the label show: the engine's state as of the last report handled on
+    // the GUI thread. It trails the engine's by the queued hand-over, and
+    // must: a caller that reads Playing here finds the button checked and
+    // the timer running, which reading the engine could not promise.
     int32_t m_state = Stop;
     QTimer* m_progressTimer;
     int64_t m_totalUs = 0;

@@ -1,7 +1,8 @@
 // The position the panel reads while a file plays on a machine whose cores
 // are all busy: it never steps back between seeks, whatever the sound and
-// the pictures of the file do. Pictures that fall behind the clock are
-// dropped and counted.
+// the pictures of the file do. Pictures that fall behind the sound are
+// dropped and counted; without sound none is dropped, nor at the start when
+// the first picture is slow to come.
 #include <QFile>
 #include <QtTest>
 
@@ -91,6 +92,8 @@ private slots:
     void positionNeverStepsBack();
     void latePicturesDroppedAndCounted_data();
     void latePicturesDroppedAndCounted();
+    void slowFirstPictureDropsNone_data();
+    void slowFirstPictureDropsNone();
 };
 
 void PlayerClockTest::positionNeverStepsBack_data()
@@ -159,24 +162,35 @@ void PlayerClockTest::positionNeverStepsBack()
 
 void PlayerClockTest::latePicturesDroppedAndCounted_data()
 {
-    QTest::addColumn<bool>("withSound");
-    QTest::newRow("wall clock") << false;
-    QTest::newRow("sound clock") << true;
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("withSound"); // while the picture is held
+    QTest::addColumn<int>("holdAfter");  // pictures shown first
+    QTest::newRow("wall clock") << PlayerClips::counting(false) << false << 5;
+    QTest::newRow("sound clock") << PlayerClips::counting(true) << true << 5;
+    // The counting clip with half a second of sound, held at 0.8 s or so.
+    const QString soundEnds = TestMedia::make("clock-counting-short-sound.mp4", {
+        "-f", "lavfi", "-i", "color=c=black:s=64x48:r=25:d=3,format=yuv420p,geq=lum='16+2*N':cb=128:cr=128",
+        "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=0.5",
+        "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    QTest::newRow("wall clock after the sound ended") << soundEnds << false << 20;
 }
 
-// The receiver holds one picture for a second, as a stalled machine would:
-// the pictures that fell due meanwhile are dropped, not shown late one by
-// one, and every picture of the file is either shown or counted dropped.
+// The receiver holds one picture for a second, as a stalled machine would.
+// With sound the pictures that fell due meanwhile are dropped, not shown
+// late one by one; every picture of the file is either shown or counted
+// dropped. Without sound the clock waits: every picture is shown, at its
+// own pace after the held one.
 void PlayerClockTest::latePicturesDroppedAndCounted()
 {
+    QFETCH(QString, clip); // 75 pictures, 25 a second
     QFETCH(bool, withSound);
-    const QString clip = PlayerClips::counting(withSound); // 75 pictures, 25 a second
+    QFETCH(int, holdAfter);
     QVERIFY(!clip.isEmpty());
     Rec rec;
     auto player = std::make_unique<VideoPlayer>();
     player->setCallBack(&rec);
     QVERIFY(player->startPlayback(clip.toStdString()));
-    QVERIFY(Rec::waitFor([&] { return rec.count(Rec::Frame) >= 5; }, kWait));
+    QVERIFY(Rec::waitFor([&] { return rec.count(Rec::Frame) >= holdAfter; }, kWait));
     QCOMPARE(player->picturesDropped(), 0);
 
     rec.holdOnFrame(true);
@@ -190,6 +204,18 @@ void PlayerClockTest::latePicturesDroppedAndCounted()
 
     const auto frames = rec.frames();
     QVERIFY(frames.size() > before);
+    if (!withSound) {
+        QCOMPARE(player->picturesDropped(), 0);
+        QCOMPARE(int(frames.size()), 75);
+        for (size_t i = 0; i < frames.size(); ++i)
+            QCOMPARE(int(frames[i].value), int(i));
+        QCOMPARE(player->picturesShown(), 75);
+        // Not rushed out to catch up: the second after the held picture
+        // takes most of a second to arrive.
+        const int64_t span = frames[heldIndex + 25].atMs - frames[heldIndex + 1].atMs;
+        QVERIFY2(span >= 700, qPrintable(QString::number(span)));
+        return;
+    }
     // A second late: about 25 pictures fell due meanwhile. Only a few of
     // them (those already queued, one every half second) reach the screen
     // before it has caught up with the clock again.
@@ -201,6 +227,41 @@ void PlayerClockTest::latePicturesDroppedAndCounted()
     QVERIFY(player->picturesDropped() >= 15);
     QCOMPARE(player->picturesShown(), int(frames.size()));
     QCOMPARE(player->picturesShown() + player->picturesDropped(), 75);
+}
+
+void PlayerClockTest::slowFirstPictureDropsNone_data()
+{
+    QTest::addColumn<bool>("withSound");
+    QTest::newRow("sound") << true;
+    QTest::newRow("silent") << false;
+}
+
+// The first picture takes a second to reach the screen, as a large picture
+// on a slow decoder would. On an otherwise idle machine every picture of
+// the first second is shown after it, in order; none is dropped.
+void PlayerClockTest::slowFirstPictureDropsNone()
+{
+    QFETCH(bool, withSound);
+    const QString clip = PlayerClips::counting(withSound); // 25 pictures a second
+    QVERIFY(!clip.isEmpty());
+    Rec rec;
+    auto player = std::make_unique<VideoPlayer>();
+    player->setCallBack(&rec);
+    rec.holdOnFrame(true);
+    QVERIFY(player->startPlayback(clip.toStdString()));
+    QVERIFY(rec.waitUntilHeld(kWait));
+    QCOMPARE(int(rec.frames().front().value), 0);
+    QVERIFY(Rec::waitFor([&] { return player->currentPositionSeconds() >= 1.0; }, kWait));
+    rec.release();
+
+    QVERIFY(Rec::waitFor([&] { return rec.count(Rec::Frame) >= 26; }, kWait));
+    const auto frames = rec.frames();
+    QString shown;
+    for (int i = 0; i < 26; ++i)
+        shown += QString::number(frames[i].value) + ' ';
+    for (int i = 0; i < 26; ++i)
+        QVERIFY2(frames[i].value == i, qPrintable(shown));
+    QCOMPARE(player->picturesDropped(), 0);
 }
 
 QTEST_GUILESS_MAIN(PlayerClockTest)

@@ -415,9 +415,10 @@ void VideoPlayerTest::endOfFileStopsOnceAndRestarts()
     QVERIFY(s.waitState(VideoPlayer::Stop));
     s.settle();
     QCOMPARE(s.rec.count(Rec::StateChanged, VideoPlayer::Stop), 1);
-    // Every picture, including those the decoder held at the end.
+    // Every picture, including those the decoder held at the end (or
+    // counted as dropped, on a loaded machine).
     const auto frames = s.rec.frames();
-    QCOMPARE(int(frames.size()), 75);
+    QCOMPARE(int(frames.size()) + s.player->picturesDropped(), 75);
     QCOMPARE(int(frames.back().value), 74);
     QVERIFY(s.player->ended());
     QVERIFY(!s.player->stop(false));

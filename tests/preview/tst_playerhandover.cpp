@@ -1,6 +1,8 @@
-// The hand-over of pictures from the engine to a busy GUI thread: while the
-// GUI thread is blocked the newest picture waits in one slot, so memory
-// does not grow by a queue of 4K pictures, and playback goes on afterwards.
+// The hand-over from the engine to the GUI thread: while the GUI thread is
+// blocked the newest picture waits in one slot, so memory does not grow by
+// a queue of 4K pictures, and playback goes on afterwards; a state report
+// that arrives late does not make the panel show a state the engine left.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QtTest>
@@ -70,6 +72,38 @@ private slots:
         QVERIFY2(after > at + 1.0, qPrintable(QString("%1 -> %2").arg(at).arg(after)));
         QTRY_VERIFY_WITH_TIMEOUT(panel.player()->currentPositionSeconds() > after + 0.5, 30000);
         QCOMPARE(panel.container()->getVideoSize(), QSize(3840, 2160));
+    }
+
+    // Reports made at about the same time on two threads (a pause as the
+    // file opens, the previous file's close) may reach the GUI thread in
+    // either order: the last one handled shows the engine's state.
+    void lateReportShowsEngineState()
+    {
+        const QString clip = TestMedia::make("handover-small.mp4", {
+            "-f", "lavfi", "-i", "testsrc2=s=160x96:r=25:d=10",
+            "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+        QVERIFY(!clip.isEmpty());
+        PlayerWd panel;
+        panel.openFile(clip);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.state(), int(VideoPlayerCallBack::Playing), 30000);
+        panel.pause();
+        QTRY_COMPARE_WITH_TIMEOUT(panel.state(), int(VideoPlayerCallBack::Pause), 30000);
+        auto* button = panel.findChild<QAbstractButton*>("playPauseBtn");
+        QVERIFY(button && !button->isChecked());
+
+        // The Playing of the start, handled after the pause.
+        panel.onPlayerStateChanged(VideoPlayerCallBack::Playing, true, false);
+        QCoreApplication::processEvents();
+        QCOMPARE(panel.state(), int(VideoPlayerCallBack::Pause));
+        QVERIFY(!button->isChecked());
+
+        // The Stop of a file closed before, handled after the next opened.
+        panel.player()->play();
+        QTRY_COMPARE_WITH_TIMEOUT(panel.state(), int(VideoPlayerCallBack::Playing), 30000);
+        panel.onPlayerStateChanged(VideoPlayerCallBack::Stop, true, false);
+        QCoreApplication::processEvents();
+        QCOMPARE(panel.state(), int(VideoPlayerCallBack::Playing));
+        QVERIFY(button->isChecked());
     }
 };
 
