@@ -4,23 +4,32 @@ namespace EncodePlan {
 
 namespace {
 
-// "Same as source", measured with bench/quality/measure-quality on 3 s 720p
-// sources made at x264 CRF 18 (PSNR outside the removal area against the
-// source / output video rate against the source's / CPU ms per frame):
-//   setting                texture        pan            sky            still
-//   medium CRF 23 (old)    39.3 0.10  72
-//   veryfast CRF 16 cap1.2 ...
-// The chosen row keeps every content above 42 dB and the rate within
-// 0.8-1.3x of the source's; the ceiling stops noisy content from growing
-// past the source, the CRF keeps clean content from starving.
+// Measured with bench/quality/measure-quality on 3 s 720p sources made at
+// x264 CRF 18 preset medium ("lowrate": made at CRF 28): PSNR in dB of the
+// picture outside the removal area against the source / output video rate
+// as a multiple of the source's / encoder CPU ms per frame.
+//   setting                 texture          pan              sky              still
+//   medium CRF 23 (old)     39.3 0.10 70     42.7 0.67 33     57.4 0.68 24     57.6 0.92 9
+//   veryfast CRF 16         45.2 0.99 68     47.4 1.41 15     57.9 1.73 14     61.5 1.07 10
+//   veryfast CRF 18         43.7 0.86 59     45.1 1.15 16     57.2 1.13 13     59.5 0.98 7
+//   veryfast CRF 18 cap1.25 43.7 0.86 56     44.0 1.08 17     57.0 1.05 12     48.7 0.98 8
+//   veryfast CRF 23         38.5 0.09 39     40.0 0.52 17     55.5 0.36 11     54.5 0.81 7
+//   medium CRF 18           46.6 0.94 157    48.8 1.13 32     58.7 1.53 28     63.9 1.06 14
+//   ultrafast QP 0          lossless 4.77 28 lossless 5.91 7  lossless 27.0 7  lossless 26.5 4
+// On "lowrate" CRF 18 alone gives 2.14x the source's rate, the old default
+// 1.40x; the ceiling (1.25x the source's rate, one second of buffer) brings
+// it down to the ceiling at 43.9 dB.
+// "Same as source" is veryfast CRF 18 under that ceiling: every content
+// above 42 dB, median 46.4 dB, 0.86-1.08x the rate, at half the old
+// default's CPU time. Slower presets buy 1-3 dB for 2-3x the time.
 const char* const kSamePreset = "veryfast";
-const int kSameCrf = 16;
-// Ceiling as a fraction of the source's video rate, and the buffer as
+const int kSameCrf = 18;
+// Ceiling as a multiple of the source's video rate, and the buffer as
 // seconds at that rate.
-const double kSameCap = 1.2;
-const double kSameBufferSeconds = 2.0;
-// "Smaller file": about a third of the source's rate on detailed content,
-// still above the old default's PSNR (same table).
+const double kSameCap = 1.25;
+const double kSameBufferSeconds = 1.0;
+// "Smaller file": 0.09-0.81x the source's rate, about the old default's
+// size at a third less CPU time.
 const char* const kSmallerPreset = "veryfast";
 const int kSmallerCrf = 23;
 // "Lossless": x264 at QP 0 keeps every pixel; ultrafast because the file is

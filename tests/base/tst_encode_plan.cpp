@@ -49,19 +49,19 @@ private slots:
         QTest::addColumn<QString>("filterTail");
 
         const Quality same = Quality::SameAsSource;
-        // Source rate 4 Mb/s throughout: the ceiling is 1.2x of it.
+        // Source rate 4 Mb/s throughout: the ceiling is 1.25x of it.
         QTest::newRow("h264, same as source: CRF under a ceiling")
-            << "h264" << 8 << same << false << "" << "libx264" << "yuv420p" << "4800000" << "";
+            << "h264" << 8 << same << false << "" << "libx264" << "yuv420p" << "5000000" << "";
         QTest::newRow("smaller: no ceiling")
             << "h264" << 8 << Quality::Smaller << false << "" << "libx264" << "yuv420p" << QString() << "";
         QTest::newRow("hevc not kept becomes h264 8-bit")
-            << "hevc" << 10 << same << false << "" << "libx264" << "yuv420p" << "4800000" << "";
+            << "hevc" << 10 << same << false << "" << "libx264" << "yuv420p" << "5000000" << "";
         QTest::newRow("hevc 10-bit kept stays 10-bit")
-            << "hevc" << 10 << same << true << "" << "libx265" << "yuv420p10le" << "4800000" << "";
+            << "hevc" << 10 << same << true << "" << "libx265" << "yuv420p10le" << "5000000" << "";
         QTest::newRow("hevc 8-bit kept")
             << "hevc" << 8 << Quality::Smaller << true << "" << "libx265" << "yuv420p" << QString() << "";
         QTest::newRow("keep codec on h264 is h264")
-            << "h264" << 8 << same << true << "" << "libx264" << "yuv420p" << "4800000" << "";
+            << "h264" << 8 << same << true << "" << "libx264" << "yuv420p" << "5000000" << "";
         QTest::newRow("card, h264")
             << "h264" << 8 << same << false << "/dev/dri/renderD128" << "h264_vaapi" << QString() << QString()
             << "format=nv12,hwupload";
