@@ -60,9 +60,9 @@ bool isLosslessSound(const QString& codec)
     return codec.startsWith(QLatin1String("pcm_")) || lossless.contains(codec);
 }
 
-void addRateCeiling(QStringList& args, const Source& source)
+void addRateCeiling(QStringList& args, const Source& source, const Choice& choice)
 {
-    if (source.videoBitRate <= 0)
+    if (source.videoBitRate <= 0 || !choice.capToSource)
         return;
     const qint64 cap = qint64(source.videoBitRate * kSameCap);
     args << "-maxrate" << QString::number(cap) << "-bufsize"
@@ -85,7 +85,7 @@ QStringList softwareVideo(const Source& source, const Choice& choice)
             break;
         case Quality::SameAsSource:
             args << "-crf" << QString::number(kHevcSameCrf);
-            addRateCeiling(args, source);
+            addRateCeiling(args, source, choice);
             break;
         }
         // "hvc1" is the tag Apple's players require.
@@ -102,7 +102,7 @@ QStringList softwareVideo(const Source& source, const Choice& choice)
         break;
     case Quality::SameAsSource:
         args << "-preset" << kSamePreset << "-crf" << QString::number(kSameCrf);
-        addRateCeiling(args, source);
+        addRateCeiling(args, source, choice);
         break;
     }
     args << "-pix_fmt" << "yuv420p";

@@ -51,6 +51,10 @@ struct Choice {
     // A working VA-API render node, empty when none; its encoder replaces
     // the software one.
     QString hardwareDevice;
+    // "Same as source" holds the rate under a ceiling drawn from the
+    // source's; off where the output holds more picture than the source
+    // (added text and images).
+    bool capToSource = true;
     // Written as the picture stream's encoder line.
     QString encoderName = QStringLiteral("Plumora");
 };

@@ -6,6 +6,7 @@
 #include <QStorageInfo>
 #include <QTimer>
 
+#include "base/AppInfo.h"
 #include "base/FfmpegFailure.h"
 #include "JobsLog.h"
 #include "OutputFile.h"
@@ -44,6 +45,7 @@ FfmpegJob::FfmpegJob(Kind kind, QString destPath, QString sourcePath, QString so
     , destPath(destPath)
     , m_sourcePath(sourcePath)
 {
+    m_choice.capToSource = kind == Kind::Removal;
     // Both paths are equal when source and destination share a folder; the
     // second attempt then fails, which is harmless.
     sourceLock.tryLock(0);
@@ -78,29 +80,43 @@ void FfmpegJob::stopChild()
 }
 
 QStringList FfmpegJob::arguments(const QString& sourcePath, const QString& outputPath,
-                                 int videoStream, bool oddSize, const Filters& filters)
+                                 int videoStream, bool oddSize, const Filters& filters,
+                                 const EncodePlan::Plan& plan)
 {
-    QStringList args{"-nostats", "-progress", "pipe:1", "-loglevel", "level+info",
-                     "-i", sourcePath, "-y"};
+    QStringList args{"-nostats", "-progress", "pipe:1", "-loglevel", "level+info"};
+    args += plan.inputArgs;
+    args << "-i" << sourcePath << "-y";
     args += filters.inputs;
     const QString picture = videoStream >= 0 ? QString("0:%1").arg(videoStream) : QString("0:v:0");
+    const auto joined = [](QString chain, const QString& next) {
+        return next.isEmpty() ? chain : chain + (chain.isEmpty() ? "" : ",") + next;
+    };
     if (!filters.graph.isEmpty()) {
         QString graph = filters.graph;
         QString output = filters.graphOutput;
-        if (oddSize) {
-            graph += QString(";[%1]%2[even]").arg(output, kEvenCrop);
+        const QString tail = joined(oddSize ? QString(kEvenCrop) : QString(), plan.filterTail);
+        if (!tail.isEmpty()) {
+            graph += QString(";[%1]%2[even]").arg(output, tail);
             output = "even";
         }
         args << "-filter_complex" << graph << "-map" << "[" + output + "]";
     } else {
         QString chain = filters.chain;
         if (oddSize)
-            chain += (chain.isEmpty() ? "" : ",") + QString(kEvenCrop);
-        args << "-map" << picture << "-vf" << chain;
+            chain = joined(chain, kEvenCrop);
+        args << "-map" << picture << "-vf" << joined(chain, plan.filterTail);
     }
-    // Every sound track, if any.
-    args << "-map" << "0:a?" << "-pix_fmt" << "yuv420p" << "-f" << "mp4" << outputPath;
+    args += plan.videoArgs;
+    args += plan.streamArgs;
+    args << "-f" << "mp4" << outputPath;
     return args;
+}
+
+EncodePlan::Plan FfmpegJob::plan(const MediaInfo& source, const EncodePlan::Choice& choice)
+{
+    EncodePlan::Choice c = choice;
+    c.encoderName = QString("%1 %2").arg(AppInfo::kName, AppInfo::kVersion);
+    return EncodePlan::make(source.streams, c);
 }
 
 qint64 FfmpegJob::timeStrToMillisecond(QString hhmmss)
@@ -133,7 +149,10 @@ void FfmpegJob::start(const Filters& filters)
     }
     const QSize size = m_source.frameSize;
     const bool odd = (size.width() % 2) || (size.height() % 2);
-    const QStringList args = arguments(m_sourcePath, m_tempPath, m_source.videoStream, odd, filters);
+    const EncodePlan::Plan encode = plan(m_source, m_choice);
+    for (const QString& note : encode.notes)
+        qCInfo(lcJobs).noquote() << note;
+    const QStringList args = arguments(m_sourcePath, m_tempPath, m_source.videoStream, odd, filters, encode);
     qCDebug(lcJobs) << "[arguments]" << args;
     process.start(QStringLiteral("ffmpeg"), args, QIODevice::ReadWrite);
 

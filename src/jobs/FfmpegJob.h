@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/EncodePlan.h"
 #include "base/FfmpegFailure.h"
 #include "base/FfmpegProgress.h"
 #include "MediaProbe.h"
@@ -39,9 +40,14 @@ public:
     static constexpr int kNotSavedExitCode = 73;     // output could not be named
 
     // The full ffmpeg command line for one run. `videoStream` -1 maps the
-    // source's first picture stream; `oddSize` adds the crop to even sides.
+    // source's first picture stream; `oddSize` adds the crop to even sides;
+    // `plan` encodes the picture and carries the sound, subtitle and
+    // metadata over.
     static QStringList arguments(const QString& sourcePath, const QString& outputPath,
-                                 int videoStream, bool oddSize, const Filters& filters);
+                                 int videoStream, bool oddSize, const Filters& filters,
+                                 const EncodePlan::Plan& plan);
+    // The plan for a source as the probe read it.
+    static EncodePlan::Plan plan(const MediaInfo& source, const EncodePlan::Choice& choice);
 
     ~FfmpegJob() override;
 
@@ -99,6 +105,7 @@ private:
     QString m_sourcePath;
     QString m_tempPath;
     MediaInfo m_source;
+    EncodePlan::Choice m_choice;
     FfmpegProgress m_progress;
     // The tail of ffmpeg's diagnostic output, for the failure reason.
     QByteArray m_log;

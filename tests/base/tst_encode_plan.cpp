@@ -119,14 +119,35 @@ private slots:
         QCOMPARE(valueOf(make(s, c).videoArgs, "-x265-params"), QString("lossless=1"));
     }
 
-    void unknownSourceRateHasNoCeiling()
+    // No ceiling from an unknown rate, nor where the output holds more
+    // picture than the source.
+    void noCeiling_data()
     {
+        QTest::addColumn<qint64>("rate");
+        QTest::addColumn<bool>("cap");
+        QTest::addColumn<bool>("ceiling");
+        QTest::newRow("known rate") << qint64(4000000) << true << true;
+        QTest::newRow("unknown rate") << qint64(0) << true << false;
+        QTest::newRow("overlay") << qint64(4000000) << false << false;
+    }
+    void noCeiling()
+    {
+        QFETCH(qint64, rate);
+        QFETCH(bool, cap);
+        QFETCH(bool, ceiling);
         Source s;
         s.videoCodec = "h264";
-        const Plan p = make(s, Choice());
-        QVERIFY(p.videoArgs.contains("-crf"));
-        QVERIFY(!p.videoArgs.contains("-maxrate"));
-        QVERIFY(!p.videoArgs.contains("-bufsize"));
+        s.videoBitRate = rate;
+        Choice c;
+        c.capToSource = cap;
+        for (bool keep : {false, true}) {
+            s.videoCodec = keep ? "hevc" : "h264";
+            c.keepCodec = keep;
+            const Plan p = make(s, c);
+            QVERIFY(p.videoArgs.contains("-crf"));
+            QCOMPARE(p.videoArgs.contains("-maxrate"), ceiling);
+            QCOMPARE(p.videoArgs.contains("-bufsize"), ceiling);
+        }
     }
 
     void sound_data()
