@@ -36,11 +36,13 @@ const int kSmallerCrf = 23;
 // meant for editing, where encode time matters more than its size.
 const char* const kLosslessPreset = "ultrafast";
 
-// HEVC kept as HEVC: x265's CRF scale sits about 4-6 below x264's for the
-// same picture, so the same ceiling with a matching CRF.
+// HEVC kept as HEVC, measured on a 2 s 640x360 10-bit detailed clip made
+// at x265 CRF 18 preset fast: CRF 16 gives 0.85x the source's rate, CRF 18
+// 0.59x, CRF 20 0.40x; x265 holds the picture at a lower rate than the
+// source's encode needed, so it gets the lower CRF under the same ceiling.
 const char* const kHevcPreset = "fast";
-const int kHevcSameCrf = 20;
-const int kHevcSmallerCrf = 27;
+const int kHevcSameCrf = 16;
+const int kHevcSmallerCrf = 23;
 
 // The card's encoders take a constant QP.
 const int kHardwareSameQp = 20;

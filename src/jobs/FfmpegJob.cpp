@@ -12,6 +12,7 @@
 #include "OutputFile.h"
 #include "analytics/GAnalytics.h"
 #include "app/Config.h"
+#include "platform/GraphicsEncoder.h"
 #include "platform/ProcessPriority.h"
 
 namespace {
@@ -34,6 +35,16 @@ QString outputBaseName(const QString& sourcePath, const QString& destPath)
     return dest.fileName().startsWith(base) ? base : dest.completeBaseName();
 }
 
+// The card is looked for once per run of the application: the test encode
+// takes a second.
+QString graphicsCard()
+{
+    static const QString device = GraphicsEncoder::find();
+    if (device.isEmpty())
+        qCInfo(lcJobs) << "no graphics card encodes here; encoding in software";
+    return device;
+}
+
 }  // namespace
 
 FfmpegJob::FfmpegJob(Kind kind, QString destPath, QString sourcePath, QString sourceLockPath,
@@ -45,6 +56,12 @@ FfmpegJob::FfmpegJob(Kind kind, QString destPath, QString sourcePath, QString so
     , destPath(destPath)
     , m_sourcePath(sourcePath)
 {
+    // The user's choices as stored; a card only when one passes the test.
+    Config* config = Config::instance();
+    m_choice.quality = config->outputQuality();
+    m_choice.keepCodec = config->keepSourceCodec();
+    if (config->useGraphicsCard())
+        m_choice.hardwareDevice = graphicsCard();
     m_choice.capToSource = kind == Kind::Removal;
     // Both paths are equal when source and destination share a folder; the
     // second attempt then fails, which is harmless.
