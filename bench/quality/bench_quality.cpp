@@ -44,7 +44,7 @@ double psnrOutside(const QString& output, const QString& source, const QVector<Q
                      .arg(r.x() - 8).arg(r.y() - 8).arg(r.width() + 16).arg(r.height() + 16);
     const QString mask = boxes.join(',');
     QString log;
-    TestMedia::runFfmpeg({"-nostats", "-i", output, "-i", source, "-lavfi",
+    TestMedia::runFfmpeg({"-loglevel", "info", "-nostats", "-i", output, "-i", source, "-lavfi",
                           QString("[0:v]%1[a];[1:v]%1[b];[a][b]psnr").arg(mask), "-f", "null", "-"},
                          &log, 600000);
     const QRegularExpressionMatch m = QRegularExpression("PSNR .* average:([0-9.]+)").match(log);
