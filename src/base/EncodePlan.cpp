@@ -17,8 +17,10 @@ namespace {
 //   medium CRF 18           46.6 0.94 157    48.8 1.13 32     58.7 1.53 28     63.9 1.06 14
 //   ultrafast QP 0          lossless 4.77 28 lossless 5.91 7  lossless 27.0 7  lossless 26.5 4
 // On "lowrate" CRF 18 alone gives 2.14x the source's rate, the old default
-// 1.40x; the ceiling (1.25x the source's rate, one second of buffer) brings
-// it down to the ceiling at 43.9 dB.
+// 1.40x; the ceiling (1.25x the source's rate, one second of buffer) holds
+// a 12 s clip to 1.29x at 42.8 dB (a 3 s clip to 1.41x: the full starting
+// buffer weighs more). A 12 s pan stays at 41.2 dB with it (uncapped 41.6,
+// old default 39.5): veryfast's limit on that content, not the ceiling's.
 // "Same as source" is veryfast CRF 18 under that ceiling: every content
 // above 42 dB, median 46.4 dB, 0.86-1.08x the rate, at half the old
 // default's CPU time. Slower presets buy 1-3 dB for 2-3x the time.
