@@ -24,6 +24,7 @@ BenchPlay::Run BenchPlay::playOnce(const QString& clip, bool pacing, const std::
     run.wall = ended ? timer.nsecsElapsed() / 1e9 : -1.0;
     run.frames = counter.frames();
     run.span = counter.pictureSpan();
+    run.dropped = player->picturesDropped();
     return run;
 }
 

@@ -9,6 +9,7 @@ struct Run {
     double wall = -1;  // seconds from start to the end of the read loop; negative on failure
     int frames = 0;
     double span = 0;   // seconds from the first to the last picture
+    int dropped = 0;   // pictures the engine dropped for being late
 };
 Run playOnce(const QString& clip, bool pacing, const std::string& previewFilter = std::string());
 // Seconds from start to the first delivered picture, or negative.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BenchKit.h"
-#include "jobs/FfmpegJob.h"
+#include "jobs/JobQueue.h"
 #include "jobs/MediaProbe.h"
 
 using BenchKit::median;
@@ -40,11 +40,12 @@ double runJob(const JobVsDirect::Case& c)
     QEventLoop loop;
     QElapsedTimer t;
     t.start();
-    FfmpegJob* job = c.startJob();
-    QObject::connect(job, &FfmpegJob::sFinish, &loop, [&](int code, bool, QString) {
-        exitCode = code;
+    JobQueue queue;
+    QObject::connect(&queue, &JobQueue::sFinished, &loop, [&](int, const JobResult& result) {
+        exitCode = result.exitCode;
         loop.quit();
     });
+    queue.add(c.spec);
     loop.exec();
     const double ms = t.nsecsElapsed() / 1e6;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

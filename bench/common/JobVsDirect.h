@@ -2,9 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
-class FfmpegJob;
+#include "jobs/JobSpec.h"
 
 // Wall time of a job against the same ffmpeg command run directly,
 // alternating so load changes on the machine hit all runs alike. The job
@@ -19,8 +17,9 @@ struct Case {
     QString dest;        // the job's output, removed after each round
     QString directPath;  // the direct command's output
     QStringList directArgs;
-    // Starts one job writing dest; its sFinish ends the round.
-    std::function<FfmpegJob*()> startJob;
+    // The job writing dest, run through a queue of its own; its end ends
+    // the round.
+    JobSpec spec;
 };
 // 0 when every run succeeded.
 int run(const Case& c, int rounds = 3);

@@ -42,13 +42,13 @@ int main(int argc, char** argv)
     logo.save(logoPath);
     OverlayItem image;
     image.imagePath = logoPath;
-    image.pixmap = QPixmap::fromImage(logo);
+    image.image = logo;
     image.rect = QRect(900, 500, 240, 120);
     image.nOpacity = 30;
     OverlayItem text;
     text.rect = QRect(60, 40, 400, 120);
-    text.pixmap = QPixmap::fromImage(OverlayPicture::renderText(
-        "Plumora", QFont("DejaVu Sans"), 48, Qt::white, text.rect.size(), text.rect.size()));
+    text.image = OverlayPicture::renderText("Plumora", QFont("DejaVu Sans"), 48, Qt::white,
+                                            text.rect.size(), text.rect.size());
     const QVector<OverlayItem> items{text, image};
     // The job's own command line: it writes a hidden file and renames it,
     // so the direct run writes the same kind of file under the same options.
@@ -66,8 +66,11 @@ int main(int argc, char** argv)
     c.dest = dest;
     c.directPath = direct;
     c.directArgs = args;
-    c.startJob = [&] {
-        return new AddProcess(dest, clip, items, out.path() + "/temp1", out.path() + "/temp2");
-    };
+    c.spec.kind = JobSpec::Kind::Overlay;
+    c.spec.sourcePath = clip;
+    c.spec.outputPath = dest;
+    c.spec.sourceLockPath = out.path() + "/temp1";
+    c.spec.outputLockPath = out.path() + "/temp2";
+    c.spec.items = items;
     return JobVsDirect::run(c);
 }

@@ -6,7 +6,10 @@
 // - CPU per second of media while playing in real time, against
 //   `ffmpeg -threads 0 -re -f null` (decode only);
 // - open to the first delivered picture, against `ffmpeg -frames:v 1 -f null`;
-// - peak memory while previewing an uncompressed 1080p AVI (printed).
+// - peak memory while previewing an uncompressed 1080p AVI (printed);
+// - with a spinning thread on every core, pictures shown and dropped per
+//   second while playing in real time, against the pictures per second of
+//   `ffmpeg -re -f null` (decode only) under the same load (printed).
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,8 +17,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include <QElapsedTimer>
 
 #include "BenchKit.h"
 #include "BenchPlay.h"
@@ -56,6 +64,31 @@ void resetResidentPeak()
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
 }
+
+// One spinning thread per core for as long as it lives.
+class BusyCores
+{
+public:
+    BusyCores()
+    {
+        const unsigned n = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < n; ++i)
+            mThreads.emplace_back([this] {
+                while (!mStop.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~BusyCores()
+    {
+        mStop = true;
+        for (std::thread& t : mThreads)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> mStop{false};
+    std::vector<std::thread> mThreads;
+};
 
 } // namespace
 
@@ -129,6 +162,25 @@ int main(int argc, char** argv)
     }
     std::printf("open to first picture:     %.3f s, ffmpeg -frames:v 1 %.3f s\n", bestOpen, bestOpenRef);
     std::printf("ratio engine/ffmpeg open:  %.2f (target <= 1.5)\n", bestOpen / bestOpenRef);
+
+    {
+        const BusyCores load;
+        const BenchPlay::Run loaded = BenchPlay::playOnce(clip, true);
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = TestMedia::runFfmpeg({"-re", "-i", clip, "-f", "null", "-"}) == 0;
+        const double refWall = timer.nsecsElapsed() / 1e9;
+        if (loaded.wall < 0 || !ok) {
+            std::fprintf(stderr, "loaded playback failed\n");
+            return 1;
+        }
+        std::printf("loaded (%u busy threads), engine: %.1f shown + %.1f dropped pictures/s "
+                    "(%d + %d of %d in %.2f s)\n",
+                    std::max(1u, std::thread::hardware_concurrency()), loaded.frames / loaded.wall,
+                    loaded.dropped / loaded.wall, loaded.frames, loaded.dropped, kFrames, loaded.wall);
+        std::printf("loaded, ffmpeg -re decode:  %.1f pictures/s (%d in %.2f s)\n", kFrames / refWall, kFrames,
+                    refWall);
+    }
 
     QTemporaryDir dir;
     const QString raw = dir.path() + "/raw1080.avi";

@@ -39,8 +39,11 @@ int main(int argc, char** argv)
     c.dest = dest;
     c.directPath = direct;
     c.directArgs = args;
-    c.startJob = [&] {
-        return new RemoveProcess(dest, clip, rects, out.path() + "/temp1", out.path() + "/temp2");
-    };
+    c.spec.kind = JobSpec::Kind::Removal;
+    c.spec.sourcePath = clip;
+    c.spec.outputPath = dest;
+    c.spec.sourceLockPath = out.path() + "/temp1";
+    c.spec.outputLockPath = out.path() + "/temp2";
+    c.spec.areas = RemoveProcess::wholeVideo(rects);
     return JobVsDirect::run(c);
 }

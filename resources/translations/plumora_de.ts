@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AddProcess</name>
+    <message>
+        <source>No temporary folder for the watermark pictures: %1</source>
+        <translation>Kein temporärer Ordner für die Wasserzeichenbilder: %1</translation>
+    </message>
+</context>
+<context>
     <name>AddTextPage</name>
     <message>
         <source>Enter text</source>
@@ -300,6 +307,17 @@ Wirklich beenden?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Eigene Wasserzeichen hinzufügen (Text oder Bild)</translation>
+    </message>
+</context>
+<context>
+    <name>JobSpec</name>
+    <message>
+        <source>Removal</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Wasserzeichen</translation>
     </message>
 </context>
 <context>

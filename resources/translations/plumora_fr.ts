@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AddProcess</name>
+    <message>
+        <source>No temporary folder for the watermark pictures: %1</source>
+        <translation>Aucun dossier temporaire pour les images du filigrane : %1</translation>
+    </message>
+</context>
+<context>
     <name>AddTextPage</name>
     <message>
         <source>Enter text</source>
@@ -224,7 +231,7 @@ Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>The output folder cannot take the result. Please choose another folder or free some space.</source>
-        <translation>Le dossier de sortie ne peut pas recevoir le résultat. Veuillez choisir un autre dossier ou libérer de l'espace.</translation>
+        <translation>Le dossier de sortie ne peut pas recevoir le résultat. Veuillez choisir un autre dossier ou libérer de l&apos;espace.</translation>
     </message>
 </context>
 <context>
@@ -303,6 +310,17 @@ Voulez-vous vraiment quitter ?</translation>
     </message>
 </context>
 <context>
+    <name>JobSpec</name>
+    <message>
+        <source>Removal</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Filigrane</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -368,7 +386,7 @@ filigrane vidéo</translation>
     </message>
     <message>
         <source>No program on this computer opens this file. Show it in its folder instead?</source>
-        <translation>Aucun programme de cet ordinateur n'ouvre ce fichier. L'afficher plutôt dans son dossier ?</translation>
+        <translation>Aucun programme de cet ordinateur n&apos;ouvre ce fichier. L&apos;afficher plutôt dans son dossier ?</translation>
     </message>
     <message>
         <source>Show in folder</source>
@@ -661,7 +679,7 @@ filigrane vidéo</translation>
     </message>
     <message>
         <source>The installer of the new version has been started.</source>
-        <translation>Le programme d'installation de la nouvelle version a été lancé.</translation>
+        <translation>Le programme d&apos;installation de la nouvelle version a été lancé.</translation>
     </message>
     <message>
         <source>The new version has been installed.</source>
@@ -669,11 +687,11 @@ filigrane vidéo</translation>
     </message>
     <message>
         <source>The new version could not be installed.</source>
-        <translation>La nouvelle version n'a pas pu être installée.</translation>
+        <translation>La nouvelle version n&apos;a pas pu être installée.</translation>
     </message>
     <message>
         <source>The new version needs administrator rights to install, and they were not given.</source>
-        <translation>L'installation de la nouvelle version nécessite des droits d'administrateur, qui n'ont pas été accordés.</translation>
+        <translation>L&apos;installation de la nouvelle version nécessite des droits d&apos;administrateur, qui n&apos;ont pas été accordés.</translation>
     </message>
     <message>
         <source>Show the package in its folder</source>

@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AddProcess</name>
+    <message>
+        <source>No temporary folder for the watermark pictures: %1</source>
+        <translation>Nessuna cartella temporanea per le immagini della filigrana: %1</translation>
+    </message>
+</context>
+<context>
     <name>AddTextPage</name>
     <message>
         <source>Enter text</source>
@@ -224,7 +231,7 @@ Uscire davvero?</translation>
     </message>
     <message>
         <source>The output folder cannot take the result. Please choose another folder or free some space.</source>
-        <translation>La cartella di destinazione non può accogliere il risultato. Scegli un'altra cartella o libera spazio.</translation>
+        <translation>La cartella di destinazione non può accogliere il risultato. Scegli un&apos;altra cartella o libera spazio.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +307,17 @@ Uscire davvero?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Aggiungi filigrane personalizzate (testi o immagini)</translation>
+    </message>
+</context>
+<context>
+    <name>JobSpec</name>
+    <message>
+        <source>Removal</source>
+        <translation>Rimozione</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Filigrana</translation>
     </message>
 </context>
 <context>
@@ -673,7 +691,7 @@ video</translation>
     </message>
     <message>
         <source>The new version needs administrator rights to install, and they were not given.</source>
-        <translation>La nuova versione richiede i diritti di amministratore per l'installazione, che non sono stati concessi.</translation>
+        <translation>La nuova versione richiede i diritti di amministratore per l&apos;installazione, che non sono stati concessi.</translation>
     </message>
     <message>
         <source>Show the package in its folder</source>

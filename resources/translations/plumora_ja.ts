@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AddProcess</name>
+    <message>
+        <source>No temporary folder for the watermark pictures: %1</source>
+        <translation>透かし画像用の一時フォルダーがありません: %1</translation>
+    </message>
+</context>
+<context>
     <name>AddTextPage</name>
     <message>
         <source>Enter text</source>
@@ -300,6 +307,17 @@ Are you sure you want to exit?</source>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>オリジナルの透かしを追加（テキストまたは画像）</translation>
+    </message>
+</context>
+<context>
+    <name>JobSpec</name>
+    <message>
+        <source>Removal</source>
+        <translation>除去</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>透かし</translation>
     </message>
 </context>
 <context>

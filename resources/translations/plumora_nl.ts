@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AddProcess</name>
+    <message>
+        <source>No temporary folder for the watermark pictures: %1</source>
+        <translation>Geen tijdelijke map voor de watermerkafbeeldingen: %1</translation>
+    </message>
+</context>
+<context>
     <name>AddTextPage</name>
     <message>
         <source>Enter text</source>
@@ -300,6 +307,17 @@ Weet je zeker dat je wilt afsluiten?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Voeg eigen watermerken toe (tekst of afbeelding)</translation>
+    </message>
+</context>
+<context>
+    <name>JobSpec</name>
+    <message>
+        <source>Removal</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Watermerk</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AddProcess</name>
+    <message>
+        <source>No temporary folder for the watermark pictures: %1</source>
+        <translation>Brak folderu tymczasowego na obrazy znaku wodnego: %1</translation>
+    </message>
+</context>
+<context>
     <name>AddTextPage</name>
     <message>
         <source>Enter text</source>
@@ -300,6 +307,17 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Dodaj własne znaki wodne (tekst lub obraz)</translation>
+    </message>
+</context>
+<context>
+    <name>JobSpec</name>
+    <message>
+        <source>Removal</source>
+        <translation>Usuwanie</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Znak wodny</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AddProcess</name>
+    <message>
+        <source>No temporary folder for the watermark pictures: %1</source>
+        <translation>Sem pasta temporária para as imagens da marca de água: %1</translation>
+    </message>
+</context>
+<context>
     <name>AddTextPage</name>
     <message>
         <source>Enter text</source>
@@ -300,6 +307,17 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Adicione marcas d&apos;água personalizadas (textos ou imagens)</translation>
+    </message>
+</context>
+<context>
+    <name>JobSpec</name>
+    <message>
+        <source>Removal</source>
+        <translation>Remoção</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Marca de água</translation>
     </message>
 </context>
 <context>

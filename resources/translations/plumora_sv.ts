@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>AddProcess</name>
+    <message>
+        <source>No temporary folder for the watermark pictures: %1</source>
+        <translation>Ingen tillfällig mapp för vattenstämpelns bilder: %1</translation>
+    </message>
+</context>
+<context>
     <name>AddTextPage</name>
     <message>
         <source>Enter text</source>
@@ -300,6 +307,17 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Lägg till egna vattenstämplar (text eller bild)</translation>
+    </message>
+</context>
+<context>
+    <name>JobSpec</name>
+    <message>
+        <source>Removal</source>
+        <translation>Borttagning</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Vattenstämpel</translation>
     </message>
 </context>
 <context>

@@ -51,10 +51,7 @@ public:
     QString analyticsEndpoint();
     QString analyticsTrackingId();
 
-    // Not stored: a removal / overlay job is running; the silent update check
-    // of this run has been started.
-    bool isRemoving = false;
-    bool isAdding = false;
+    // Not stored: the silent update check of this run has been started.
     bool isUpdateChecked = false;
 
 public slots:

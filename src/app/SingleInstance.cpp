@@ -129,6 +129,7 @@ void SingleInstance::readRequest(QLocalSocket* socket)
     socket->write(&kAck, 1);
     socket->flush();
     socket->disconnectFromServer();
+    emit requestArrived();
 }
 
 bool SingleInstance::takeRequest(StartRequest* request)

@@ -11,7 +11,8 @@ class QLocalSocket;
 // Keeps one instance running per user. The first start listens on a local
 // socket in the user's private runtime folder; a later start connects, hands
 // over its request (page and file), waits until it is taken and exits. The
-// running instance queues the requests; the main window serves them.
+// running instance queues the requests and announces each with
+// requestArrived; the main window serves them.
 // The running side belongs to the GUI thread; a later start's side blocks
 // and may run on any thread.
 class SingleInstance : public QObject
@@ -36,6 +37,10 @@ public:
     // no leftover. For the end of the process, which skips destructors.
     void close();
     QString name() const { return m_name; }
+
+signals:
+    // A later start's request has been queued for takeRequest.
+    void requestArrived();
 
 private:
     bool handOver(const StartRequest& request);

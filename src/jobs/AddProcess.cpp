@@ -2,24 +2,47 @@
 
 #include "JobsLog.h"
 
+namespace {
+JobSpec overlay(const QString& destPath, const QString& sourcePath, const QVector<OverlayItem>& items,
+                const QString& sourceLockPath, const QString& destLockPath, int videoStream)
+{
+    JobSpec spec;
+    spec.kind = JobSpec::Kind::Overlay;
+    spec.outputPath = destPath;
+    spec.sourcePath = sourcePath;
+    spec.items = items;
+    spec.sourceLockPath = sourceLockPath;
+    spec.outputLockPath = destLockPath;
+    spec.videoStream = videoStream;
+    return spec;
+}
+}  // namespace
+
 AddProcess::AddProcess(QString destPath, QString sourcePath, QVector<OverlayItem> items,
                        QString sourceLockPath, QString destLockPath, int videoStream)
-    : FfmpegJob(Kind::Overlay, destPath, sourcePath, sourceLockPath, destLockPath)
+    : FfmpegJob(overlay(destPath, sourcePath, items, sourceLockPath, destLockPath, videoStream))
+{
+    start();
+}
+
+AddProcess::AddProcess(const JobSpec& spec) : FfmpegJob(spec)
+{
+}
+
+bool AddProcess::prepare(int videoStream, Filters* filters, QString* error)
 {
     if (!tempDir.isValid()) {
         qCWarning(lcJobs) << "no temporary folder:" << tempDir.errorString();
-        deleteLater();
-        return;
+        *error = tr("No temporary folder for the watermark pictures: %1").arg(tempDir.errorString());
+        return false;
     }
     qCDebug(lcJobs) << "[Temporary Dir]" << tempDir.path();
-
-    const int stream = resolveVideoStream(videoStream);
-    const OverlayPlan plan = OverlayGraph::plan(items, tempDir.path(), sourceLabel(stream));
+    const OverlayPlan plan = OverlayGraph::plan(spec().items, tempDir.path(), sourceLabel(videoStream));
     // A picture that cannot be written makes ffmpeg fail on that input,
     // which the failure reason then names.
     OverlayGraph::writePictures(plan);
-
-    start(filters(plan));
+    *filters = AddProcess::filters(plan);
+    return true;
 }
 
 FfmpegJob::Filters AddProcess::filters(const OverlayPlan& plan)

@@ -5,19 +5,21 @@
 
 #include "FfmpegJob.h"
 #include "OverlayGraph.h"
-#include "OverlayItem.h"
+#include "model/OverlayItem.h"
 
 // One watermark addition: every text and image item blended over the chosen
 // picture stream, from pictures written into a private folder that lives as
-// long as the job. Created on the GUI thread without a parent; the
-// constructor starts the run, which reports its end and deletes itself.
+// long as the job. Created on the GUI thread without a parent; from a
+// JobSpec it waits for start(), from the other constructor it starts at
+// once.
 class AddProcess : public FfmpegJob
 {
     Q_OBJECT
 public:
+    // An overlay job (spec.kind Overlay) that waits for start().
+    explicit AddProcess(const JobSpec& spec);
     // `videoStream` is the picture stream the player shows; -1 lets the job
-    // find it. bValid stays false when the folder cannot be made; the job
-    // then deletes itself without a signal.
+    // find it. Without a folder for the pictures the run fails.
     AddProcess(QString destPath, QString sourcePath, QVector<OverlayItem> items,
                QString sourceLockPath, QString destLockPath, int videoStream = -1);
     ~AddProcess() override;
@@ -32,6 +34,9 @@ public:
 
     // The folder of the item pictures; empty when it could not be made.
     QString tempPath() const { return tempDir.isValid() ? tempDir.path() : QString(); }
+
+protected:
+    bool prepare(int videoStream, Filters* filters, QString* error) override;
 
 private:
     QTemporaryDir tempDir;

@@ -11,7 +11,6 @@
 #include "JobsLog.h"
 #include "OutputFile.h"
 #include "analytics/GAnalytics.h"
-#include "app/Config.h"
 #include "platform/GraphicsEncoder.h"
 #include "platform/ProcessPriority.h"
 
@@ -47,27 +46,14 @@ QString graphicsCard()
 
 }  // namespace
 
-FfmpegJob::FfmpegJob(Kind kind, QString destPath, QString sourcePath, QString sourceLockPath,
-                     QString destLockPath)
+FfmpegJob::FfmpegJob(const JobSpec& spec)
     : QObject(nullptr)
-    , m_kind(kind)
-    , sourceLock(sourceLockPath)
-    , destLock(destLockPath)
-    , destPath(destPath)
-    , m_sourcePath(sourcePath)
+    , m_spec(spec)
+    , sourceLock(spec.sourceLockPath)
+    , destLock(spec.outputLockPath)
+    , destPath(spec.outputPath)
 {
-    // The user's choices as stored; a card only when one passes the test.
-    Config* config = Config::instance();
-    m_choice.quality = config->outputQuality();
-    m_choice.keepCodec = config->keepSourceCodec();
-    if (config->useGraphicsCard())
-        m_choice.hardwareDevice = graphicsCard();
-    m_choice.capToSource = kind == Kind::Removal;
-    // Both paths are equal when source and destination share a folder; the
-    // second attempt then fails, which is harmless.
-    sourceLock.tryLock(0);
-    destLock.tryLock(0);
-
+    m_result.outputPath = destPath;
     connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
             this, &FfmpegJob::onfinished);
     connect(&process, &QProcess::readyReadStandardError, this, &FfmpegJob::onReadData);
@@ -82,7 +68,7 @@ FfmpegJob::~FfmpegJob()
     releaseLocks();
     stopChild();
     // Killed before its end: only the job's own unfinished file goes.
-    if (!m_finished && !m_tempPath.isEmpty())
+    if (m_result.state == JobState::Waiting && !m_tempPath.isEmpty())
         QFile::remove(m_tempPath);
 }
 
@@ -98,7 +84,7 @@ void FfmpegJob::stopChild()
 
 QStringList FfmpegJob::arguments(const QString& sourcePath, const QString& outputPath,
                                  int videoStream, bool oddSize, const Filters& filters,
-                                 const EncodePlan::Plan& plan)
+                                 const EncodePlan::Plan& plan, const QString& format)
 {
     QStringList args{"-nostats", "-progress", "pipe:1", "-loglevel", "level+info"};
     args += plan.inputArgs;
@@ -125,7 +111,7 @@ QStringList FfmpegJob::arguments(const QString& sourcePath, const QString& outpu
     }
     args += plan.videoArgs;
     args += plan.streamArgs;
-    args << "-f" << "mp4" << outputPath;
+    args << "-f" << format << outputPath;
     return args;
 }
 
@@ -136,51 +122,69 @@ EncodePlan::Plan FfmpegJob::plan(const MediaInfo& source, const EncodePlan::Choi
     return EncodePlan::make(source.streams, c);
 }
 
+EncodePlan::Choice FfmpegJob::choice(const JobSpec& spec)
+{
+    EncodePlan::Choice c;
+    c.quality = spec.encode.quality;
+    c.keepCodec = spec.encode.keepSourceCodec;
+    if (spec.encode.useGraphicsCard)
+        c.hardwareDevice = graphicsCard();
+    c.capToSource = spec.kind == JobSpec::Kind::Removal;
+    return c;
+}
+
 qint64 FfmpegJob::timeStrToMillisecond(QString hhmmss)
 {
     return FfmpegProgress::timeStrToMillisecond(hhmmss);
 }
 
-int FfmpegJob::resolveVideoStream(int requested)
+void FfmpegJob::start()
 {
-    m_source = MediaProbe::probe(m_sourcePath, requested);
+    if (m_state != JobState::Waiting)
+        return;
+    m_state = JobState::Running;
+    // Both paths are equal when source and destination share a folder; the
+    // second attempt then fails, which is harmless.
+    sourceLock.tryLock(0);
+    destLock.tryLock(0);
+    m_source = MediaProbe::probe(m_spec.sourcePath, m_spec.videoStream);
     m_progress = FfmpegProgress(m_source.durationUs);
-    qCDebug(lcJobs) << "[source]" << m_sourcePath << "stream" << m_source.videoStream
+    qCDebug(lcJobs) << "[source]" << m_spec.sourcePath << "stream" << m_source.videoStream
                     << m_source.frameSize << "duration us" << m_source.durationUs
                     << "sound tracks" << m_source.audioStreams;
-    return m_source.videoStream;
-}
-
-void FfmpegJob::start(const Filters& filters)
-{
-    bValid = true;
-    runningFlag() = true;
+    Filters filters;
+    QString error;
+    if (!prepare(m_source.videoStream, &filters, &error)) {
+        fail(kNotPreparedExitCode, error, FfmpegFailure::Cause::Other, QStringLiteral("NotPrepared"));
+        return;
+    }
     m_tempPath = OutputFile::reserveTemporary(destPath);
     if (m_tempPath.isEmpty()) {
-        m_failureReason = tr("The output folder does not accept new files: %1")
-                              .arg(QFileInfo(destPath).absolutePath());
-        m_failureCause = FfmpegFailure::Cause::OutputFolder;
-        // Queued, so the page's connections made after construction see it.
-        QTimer::singleShot(0, this, [this] { finish(kNotSavedExitCode, QStringLiteral("NotStarted")); });
+        fail(kNotSavedExitCode,
+             tr("The output folder does not accept new files: %1").arg(QFileInfo(destPath).absolutePath()),
+             FfmpegFailure::Cause::OutputFolder, QStringLiteral("NotStarted"));
         return;
     }
     const QSize size = m_source.frameSize;
     const bool odd = (size.width() % 2) || (size.height() % 2);
-    const EncodePlan::Plan encode = plan(m_source, m_choice);
+    const EncodePlan::Plan encode = plan(m_source, choice(m_spec));
     for (const QString& note : encode.notes)
         qCInfo(lcJobs).noquote() << note;
-    const QStringList args = arguments(m_sourcePath, m_tempPath, m_source.videoStream, odd, filters, encode);
+    const QStringList args = arguments(m_spec.sourcePath, m_tempPath, m_source.videoStream, odd, filters,
+                                       encode, m_spec.encode.format);
     qCDebug(lcJobs) << "[arguments]" << args;
     process.start(QStringLiteral("ffmpeg"), args, QIODevice::ReadWrite);
 
     GAnalytics::instance()->sendEvent("General",
-                                      m_kind == Kind::Removal ? "M_remove_video" : "M_add_video");
+                                      m_spec.kind == Kind::Removal ? "M_remove_video" : "M_add_video");
 }
 
-bool& FfmpegJob::runningFlag()
+void FfmpegJob::fail(int exitCode, const QString& reason, FfmpegFailure::Cause cause, const QString& statusName)
 {
-    Config* c = Config::instance();
-    return m_kind == Kind::Removal ? c->isRemoving : c->isAdding;
+    m_result.reason = reason;
+    m_result.cause = cause;
+    // Queued, so whoever started the job has connected to it by then.
+    QTimer::singleShot(0, this, [this, exitCode, statusName] { finish(exitCode, statusName); });
 }
 
 void FfmpegJob::onStarted()
@@ -229,41 +233,44 @@ void FfmpegJob::onError(QProcess::ProcessError error)
 void FfmpegJob::onNotStarted()
 {
     qCDebug(lcJobs).noquote() << "ffmpeg could not be started:" << process.errorString();
-    m_failureReason = QStringLiteral("ffmpeg could not be started");
+    m_result.reason = QStringLiteral("ffmpeg could not be started");
     finish(ChildProcess::kNotStartedExitCode, QStringLiteral("FailedToStart"));
 }
 
 void FfmpegJob::finish(int exitCode, const QString& statusName)
 {
-    if (m_finished)
+    if (m_result.state != JobState::Waiting)
         return;
-    m_finished = true;
-    runningFlag() = false;
     qCDebug(lcJobs).noquote() << QString("process finished. exit code: %1, exit status: %2").arg(exitCode).arg(statusName);
 
-    if (bCancelled) {
-        m_failureReason.clear();
+    const bool cancelled = m_state == JobState::Cancelled;
+    if (cancelled) {
+        m_result.reason.clear();
         // Ended on its own just before the cancel: still not kept.
         if (exitCode == 0)
             exitCode = 255;
     } else if (exitCode != 0) {
-        if (m_failureReason.isEmpty())
-            m_failureReason = FfmpegFailure::reasonFrom(QString::fromUtf8(m_log));
-        if (m_failureReason.isEmpty())
-            m_failureReason = tr("ffmpeg stopped with exit code %1.").arg(exitCode);
+        if (m_result.reason.isEmpty())
+            m_result.reason = FfmpegFailure::reasonFrom(QString::fromUtf8(m_log));
+        if (m_result.reason.isEmpty())
+            m_result.reason = tr("ffmpeg stopped with exit code %1.").arg(exitCode);
     } else {
         exitCode = checkAndPublish();
     }
-    if (exitCode != 0 && !bCancelled && m_failureCause == FfmpegFailure::Cause::Other)
-        m_failureCause = FfmpegFailure::causeOf(m_failureReason, m_tempPath, outputFolder());
+    if (exitCode != 0 && !cancelled && m_result.cause == FfmpegFailure::Cause::Other)
+        m_result.cause = FfmpegFailure::causeOf(m_result.reason, m_tempPath, outputFolder());
     // The child has ended: its unfinished file can go, and nothing else.
     if (exitCode != 0 && !m_tempPath.isEmpty())
         QFile::remove(m_tempPath);
     if (exitCode == 0)
         GAnalytics::instance()->sendEvent("General", "G_export_files");
+    m_state = cancelled ? JobState::Cancelled : exitCode == 0 ? JobState::Succeeded : JobState::Failed;
+    m_result.state = m_state;
+    m_result.exitCode = exitCode;
+    m_result.outputPath = destPath;
     // Before the page opens its result dialog.
     releaseLocks();
-    emit sFinish(exitCode, bCancelled, destPath);
+    emit sFinish(exitCode, cancelled, destPath);
     deleteLater();
 }
 
@@ -273,24 +280,24 @@ int FfmpegJob::checkAndPublish()
 {
     const MediaInfo out = MediaProbe::probe(m_tempPath);
     if (!out.opened || out.videoStream < 0) {
-        m_failureReason = tr("The result could not be read back.");
+        m_result.reason = tr("The result could not be read back.");
         return kIncompleteExitCode;
     }
     const qint64 tolerance = qMax<qint64>(250000, qMin<qint64>(1000000, m_source.durationUs / 50));
     if (m_source.durationUs > 0 && m_source.durationUs - out.durationUs > tolerance) {
-        m_failureReason = tr("The result is shorter than the video (%1 s of %2 s).")
+        m_result.reason = tr("The result is shorter than the video (%1 s of %2 s).")
                               .arg(out.durationUs / 1e6, 0, 'f', 1)
                               .arg(m_source.durationUs / 1e6, 0, 'f', 1);
         return kIncompleteExitCode;
     }
     if (m_source.hasAudio() && !out.hasAudio()) {
-        m_failureReason = tr("The result has no sound, although the video has.");
+        m_result.reason = tr("The result has no sound, although the video has.");
         return kIncompleteExitCode;
     }
-    const QString finalPath = OutputFile::publish(m_tempPath, destPath, outputBaseName(m_sourcePath, destPath));
+    const QString finalPath = OutputFile::publish(m_tempPath, destPath, outputBaseName(m_spec.sourcePath, destPath));
     if (finalPath.isEmpty()) {
-        m_failureReason = tr("The result could not be saved as %1.").arg(QFileInfo(destPath).fileName());
-        m_failureCause = FfmpegFailure::Cause::OutputFolder;
+        m_result.reason = tr("The result could not be saved as %1.").arg(QFileInfo(destPath).fileName());
+        m_result.cause = FfmpegFailure::Cause::OutputFolder;
         return kNotSavedExitCode;
     }
     destPath = finalPath;
@@ -317,13 +324,12 @@ void FfmpegJob::releaseLocks()
     destLock.unlock();
 }
 
-void FfmpegJob::on_cancelProcess()
+void FfmpegJob::cancel()
 {
     // A click that races the end must not take away a finished result.
-    if (m_finished)
+    if (m_result.state != JobState::Waiting || m_state == JobState::Cancelled)
         return;
-    runningFlag() = false;
-    bCancelled = true;
+    m_state = JobState::Cancelled;
     process.kill();
     // The destructor waits for the child and only then removes its file; a
     // finish that arrives first reports the cancel and does the same.

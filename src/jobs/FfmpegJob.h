@@ -8,20 +8,24 @@
 #include "base/EncodePlan.h"
 #include "base/FfmpegFailure.h"
 #include "base/FfmpegProgress.h"
+#include "JobResult.h"
+#include "JobSpec.h"
 #include "MediaProbe.h"
 #include "platform/ChildProcess.h"
 
 // One run of ffmpeg over a source video into an MP4, shared by the removal
-// and the overlay job, which only supply their inputs and filters. It holds
-// the lock files, probes the source, runs ffmpeg below normal priority into a
-// hidden temporary file, reports progress, checks the result against the
-// source and gives it its final name, or removes only the temporary file.
-// Reports the end once, then deletes itself. GUI thread only.
+// and the overlay job, which only supply their inputs and filters. Made from
+// a JobSpec and waiting until start(): then it holds the lock files, probes
+// the source, runs ffmpeg below normal priority into a hidden temporary
+// file, reports progress, checks the result against the source and gives it
+// its final name, or removes only the temporary file. Reports the end once
+// (sFinish), then deletes itself; cancel() deletes it at once. GUI thread
+// only.
 class FfmpegJob : public QObject
 {
     Q_OBJECT
 public:
-    enum class Kind { Removal, Overlay };
+    using Kind = JobSpec::Kind;
 
     // What a job adds to the command line. Either `chain`, applied with
     // "-vf" to the mapped picture stream, or `graph`, a "-filter_complex"
@@ -37,6 +41,7 @@ public:
 
     // Exit codes of runs that ffmpeg itself did not fail.
     static constexpr int kIncompleteExitCode = 65;  // output shorter or silent
+    static constexpr int kNotPreparedExitCode = 70;  // inputs could not be made
     static constexpr int kNotSavedExitCode = 73;     // output could not be named
 
     // The full ffmpeg command line for one run. `videoStream` -1 maps the
@@ -45,72 +50,78 @@ public:
     // metadata over.
     static QStringList arguments(const QString& sourcePath, const QString& outputPath,
                                  int videoStream, bool oddSize, const Filters& filters,
-                                 const EncodePlan::Plan& plan);
+                                 const EncodePlan::Plan& plan, const QString& format = QStringLiteral("mp4"));
     // The plan for a source as the probe read it.
     static EncodePlan::Plan plan(const MediaInfo& source, const EncodePlan::Choice& choice);
+    // The planner's choice for a job: the spec's, a card only when one
+    // passes the test encode.
+    static EncodePlan::Choice choice(const JobSpec& spec);
 
     ~FfmpegJob() override;
 
-    // Read by the page right after construction: the run has been started.
-    bool bValid = false;
-
+    const JobSpec& spec() const { return m_spec; }
+    // The one answer to "does it run": Waiting until start(), Running, then
+    // how it ended. A cancelled job is Cancelled at once.
+    JobState state() const { return m_state; }
+    // How it ended; read from sFinish (the job deletes itself afterwards).
+    const JobResult& result() const { return m_result; }
     // Why the run failed, for the failure dialog; empty after a success or a
     // cancel.
-    QString failureReason() const { return m_failureReason; }
+    QString failureReason() const { return m_result.reason; }
     // Whether the output folder is to blame for the failure.
-    FfmpegFailure::Cause failureCause() const { return m_failureCause; }
+    FfmpegFailure::Cause failureCause() const { return m_result.cause; }
+
+    // Runs the job; call once. Every start ends in one sFinish, also one
+    // that fails before ffmpeg runs (reported from the event loop).
+    void start();
+
+    static qint64 timeStrToMillisecond(QString hhmmss);
+
+public slots:
+    // Kills the child and deletes the job; only its own unfinished file
+    // goes. A job that has reported its end is left alone.
+    void cancel();
 
 signals:
     void sProcess(int process);
     void sFinish(int exitCode, bool bCancel, QString destPath);
-
-public slots:
-    static qint64 timeStrToMillisecond(QString hhmmss);
 
 private slots:
     void onStarted();
     void onReadData();
     void onReadProgress();
     void onfinished(int exitCode, QProcess::ExitStatus exitStatus);
-    void on_cancelProcess();
     void onError(QProcess::ProcessError error);
     void onNotStarted();
 
 protected:
-    FfmpegJob(Kind kind, QString destPath, QString sourcePath, QString sourceLockPath,
-              QString destLockPath);
+    explicit FfmpegJob(const JobSpec& spec);
 
-    // Probes the source and returns the picture stream to map: `requested`
-    // when it is one, else the best one (cover pictures skipped).
-    int resolveVideoStream(int requested);
-    // Starts ffmpeg with the job's filters; call once, after
-    // resolveVideoStream.
-    void start(const Filters& filters);
+    // The job's own inputs and filters over the picture stream `videoStream`
+    // (-1: none found); false, with the reason, when they cannot be made.
+    virtual bool prepare(int videoStream, Filters* filters, QString* error) = 0;
     // Ends the child and waits for it, with no notification reaching the
     // job; for subclasses whose members the child still reads.
     void stopChild();
 
 private:
+    void fail(int exitCode, const QString& reason, FfmpegFailure::Cause cause, const QString& statusName);
     void finish(int exitCode, const QString& statusName);
     int checkAndPublish();
     FfmpegFailure::Folder outputFolder() const;
     void releaseLocks();
-    bool& runningFlag();
 
-    Kind m_kind;
+    JobSpec m_spec;
+    JobState m_state = JobState::Waiting;
+    // Filled when the end is reported; its state stays Waiting until then.
+    JobResult m_result;
     QLockFile sourceLock;
     QLockFile destLock;
     ChildProcess process;
     QString destPath;
-    QString m_sourcePath;
     QString m_tempPath;
     MediaInfo m_source;
-    EncodePlan::Choice m_choice;
     FfmpegProgress m_progress;
     // The tail of ffmpeg's diagnostic output, for the failure reason.
     QByteArray m_log;
-    QString m_failureReason;
-    FfmpegFailure::Cause m_failureCause = FfmpegFailure::Cause::Other;
-    bool bCancelled = false;
-    bool m_finished = false;
 };

@@ -33,14 +33,14 @@ OverlayPlan OverlayGraph::plan(const QVector<OverlayItem>& items, const QString&
         const bool bTurned = bOwnFile && OverlayPicture::needsTurning(item.imagePath);
 
         // What is blended: the upright file for a photo stored turned, else
-        // what the box drew (converted only when a file must be written).
+        // what the box drew.
         QImage picture = bTurned ? OverlayPicture::loadUpright(item.imagePath) : QImage();
-        bool bScale = rect.size() != (bTurned ? picture.size() : item.pixmap.size());
+        bool bScale = rect.size() != (bTurned ? picture.size() : item.image.size());
         bool bCut = false;
 
         if (rect.x() < 0 || rect.y() < 0) {
             if (picture.isNull())
-                picture = item.pixmap.toImage();
+                picture = item.image;
             if (bScale)
                 picture = picture.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
             const int cutLeft = rect.x() < 0 ? -rect.x() : 0;
@@ -57,7 +57,7 @@ OverlayPlan OverlayGraph::plan(const QVector<OverlayItem>& items, const QString&
             input = item.imagePath;
         } else {
             if (picture.isNull())
-                picture = item.pixmap.toImage();
+                picture = item.image;
             input = pngPath;
             result.pictures.append({pngPath, picture});
         }

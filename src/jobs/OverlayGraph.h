@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "OverlayItem.h"
+#include "model/OverlayItem.h"
 
 // A picture the overlay job must write before ffmpeg starts.
 struct OverlayPictureFile

@@ -8,12 +8,34 @@ RemoveProcess::RemoveProcess(QString destPath, QString sourcePath, QVector<QRect
 
 RemoveProcess::RemoveProcess(QString destPath, QString sourcePath, QVector<DelogoArea> areas,
                              QString sourceLockPath, QString destLockPath, int videoStream)
-    : FfmpegJob(Kind::Removal, destPath, sourcePath, sourceLockPath, destLockPath)
+    : FfmpegJob(removal(destPath, sourcePath, areas, sourceLockPath, destLockPath, videoStream))
 {
-    resolveVideoStream(videoStream);
-    Filters filters;
-    filters.chain = DelogoArea::chain(areas);
-    start(filters);
+    start();
+}
+
+RemoveProcess::RemoveProcess(const JobSpec& spec) : FfmpegJob(spec)
+{
+}
+
+JobSpec RemoveProcess::removal(const QString& destPath, const QString& sourcePath,
+                               const QVector<DelogoArea>& areas, const QString& sourceLockPath,
+                               const QString& destLockPath, int videoStream)
+{
+    JobSpec spec;
+    spec.kind = Kind::Removal;
+    spec.outputPath = destPath;
+    spec.sourcePath = sourcePath;
+    spec.areas = areas;
+    spec.sourceLockPath = sourceLockPath;
+    spec.outputLockPath = destLockPath;
+    spec.videoStream = videoStream;
+    return spec;
+}
+
+bool RemoveProcess::prepare(int, Filters* filters, QString*)
+{
+    filters->chain = DelogoArea::chain(spec().areas);
+    return true;
 }
 
 QVector<DelogoArea> RemoveProcess::wholeVideo(const QVector<QRect>& rects)

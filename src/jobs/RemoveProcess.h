@@ -7,13 +7,15 @@
 #include "FfmpegJob.h"
 #include "base/DelogoArea.h"
 
-// One watermark removal: a delogo filter per rectangle over the chosen
-// picture stream. Created on the GUI thread without a parent; the
-// constructor starts the run, which reports its end and deletes itself.
+// One watermark removal: a delogo filter per area over the chosen picture
+// stream. Created on the GUI thread without a parent; from a JobSpec it
+// waits for start(), from the other constructors it starts at once.
 class RemoveProcess : public FfmpegJob
 {
     Q_OBJECT
 public:
+    // A removal job (spec.kind Removal) that waits for start().
+    explicit RemoveProcess(const JobSpec& spec);
     // `videoStream` is the picture stream the player shows; -1 lets the job
     // find it.
     RemoveProcess(QString destPath, QString sourcePath, QVector<QRect> rects,
@@ -32,4 +34,11 @@ public:
     static QStringList buildArguments(const QString& sourcePath, const QString& outputPath,
                                       const QVector<DelogoArea>& areas, int videoStream = -1,
                                       bool oddSize = false);
+
+protected:
+    bool prepare(int videoStream, Filters* filters, QString* error) override;
+
+private:
+    static JobSpec removal(const QString& destPath, const QString& sourcePath, const QVector<DelogoArea>& areas,
+                           const QString& sourceLockPath, const QString& destLockPath, int videoStream);
 };

@@ -5,13 +5,7 @@
 #include <QFileInfo>
 
 #include "PagesLog.h"
-#include "preview/Controls.h"
 #include "uikit/AutoCloseFloatTip.h"
-
-namespace {
-// The kind of an image box in the selection signal.
-const int kImageBox = 2;
-}
 
 AddVideoMarkPage::AddVideoMarkPage(QWidget* parent)
     : QFrame(parent), ui(new Ui::AddVideoMarkPage)
@@ -19,11 +13,7 @@ AddVideoMarkPage::AddVideoMarkPage(QWidget* parent)
     ui->setupUi(this);
     ui->playerWd->setDrawEnabled(false);
     ui->editWd->reset();
-    Controls* controls = Controls::instance();
-    connect(controls, &Controls::sWidgetValue, this, &AddVideoMarkPage::on_controls_sWidgetValue);
-    connect(controls, &Controls::sTextValueChange, this,
-            &AddVideoMarkPage::on_controls_sTextValueChange);
-    connect(controls, &Controls::sWidgetDelete, this, &AddVideoMarkPage::on_controls_sWidgetDelete);
+    ui->editWd->setBoxList(ui->playerWd->boxList());
 }
 
 AddVideoMarkPage::~AddVideoMarkPage()
@@ -106,23 +96,6 @@ void AddVideoMarkPage::on_editWd_sNewImage(QString fileName)
     qCDebug(lcPages) << "[Image]" << fileName;
     if (roomForBox())
         ui->playerWd->addImageWidget(fileName);
-}
-
-void AddVideoMarkPage::on_controls_sWidgetValue(int nId, int nType, double scaled, int opacity)
-{
-    if (nType == kImageBox)
-        ui->editWd->showImageValue(nId, int(scaled), opacity);
-}
-
-void AddVideoMarkPage::on_controls_sTextValueChange(int nId, QString text, QFont font,
-                                                    int nFontSize, QColor color, int nOpacity)
-{
-    ui->editWd->showTextValue(nId, text, font, nFontSize, color, nOpacity);
-}
-
-void AddVideoMarkPage::on_controls_sWidgetDelete()
-{
-    ui->editWd->reset();
 }
 
 void AddVideoMarkPage::changeEvent(QEvent* event)

@@ -1,12 +1,10 @@
 #pragma once
-#include <QColor>
-#include <QFont>
 #include <QFrame>
 #include <QString>
 #include <QVector>
 
 #include "WorkflowEditor.h"
-#include "jobs/OverlayItem.h"
+#include "model/OverlayItem.h"
 
 namespace Ui { class AddVideoMarkPage; }
 
@@ -42,14 +40,6 @@ public slots:
     void on_playerWd_sPlayFile(QString fileName);
     void on_editWd_sNewText();
     void on_editWd_sNewImage(QString fileName);
-
-public:
-    // Receivers of the shared box hub, connected in the constructor (plain
-    // members: the form has no child of that name to wire them to).
-    void on_controls_sWidgetValue(int nId, int nType, double scaled, int opacity);
-    void on_controls_sTextValueChange(int nId, QString text, QFont font, int nFontSize,
-                                      QColor color, int nOpacity);
-    void on_controls_sWidgetDelete();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -10,8 +10,8 @@
 #include "app/Config.h"
 #include "app/DesktopUtils.h"
 #include "jobs/OverlayPicture.h"
+#include "model/BoxList.h"
 #include "uikit/AutoCloseFloatTip.h"
-#include "preview/Controls.h"
 
 EditAddPage::EditAddPage(QWidget* parent) : QWidget(parent), ui(new Ui::EditAddPage)
 {
@@ -35,6 +35,36 @@ EditAddPage::~EditAddPage()
 void EditAddPage::setImageChooser(ImageChooser chooser)
 {
     m_imageChooser = std::move(chooser);
+}
+
+void EditAddPage::setBoxList(BoxList* boxes)
+{
+    if (m_boxes)
+        disconnect(m_boxes, nullptr, this, nullptr);
+    m_boxes = boxes;
+    connect(boxes, &BoxList::sSelected, this, &EditAddPage::onSelected);
+    connect(boxes, &BoxList::sChanged, this, &EditAddPage::onChanged);
+    connect(boxes, &BoxList::sRemoved, this, &EditAddPage::reset);
+    connect(boxes, &BoxList::sCleared, this, &EditAddPage::reset);
+}
+
+void EditAddPage::onSelected(int id)
+{
+    const BoxModel& box = m_boxes->box(id);
+    if (box.kind == BoxModel::TextBox)
+        showTextValue(id, box.text, box.font, box.fontSize, box.color, box.opacity);
+    else if (box.kind == BoxModel::ImageBox)
+        showImageValue(id, box.scaled, box.opacity);
+}
+
+void EditAddPage::onChanged(int id)
+{
+    // The text panel is only filled on selection: refilling it would move
+    // the cursor under the user's hands.
+    if (id != nCurrentId || ui->stackedWidget->currentIndex() != ImagePanel)
+        return;
+    const BoxModel& box = m_boxes->box(id);
+    ui->imagePage->setValue(box.scaled, box.opacity);
 }
 
 void EditAddPage::showPanel(Panel panel)
@@ -107,37 +137,44 @@ void EditAddPage::on_addImageBtn_clicked()
 
 void EditAddPage::on_textPage_sText(QString text)
 {
-    Controls::instance()->text(nCurrentId, text);
+    if (m_boxes)
+        m_boxes->setText(nCurrentId, text);
 }
 
 void EditAddPage::on_textPage_sFont(QFont font)
 {
-    Controls::instance()->font(nCurrentId, font);
+    if (m_boxes)
+        m_boxes->setFont(nCurrentId, font);
 }
 
 void EditAddPage::on_textPage_sFontColor(QColor color)
 {
-    Controls::instance()->fontColor(nCurrentId, color);
+    if (m_boxes)
+        m_boxes->setColor(nCurrentId, color);
 }
 
 void EditAddPage::on_textPage_sFontSize(int nFontSize)
 {
-    Controls::instance()->fontSize(nCurrentId, nFontSize);
+    if (m_boxes)
+        m_boxes->setFontSize(nCurrentId, nFontSize);
 }
 
 void EditAddPage::on_textPage_sOpacity(int nOpacity)
 {
-    Controls::instance()->opacity(nCurrentId, nOpacity);
+    if (m_boxes)
+        m_boxes->setOpacity(nCurrentId, nOpacity);
 }
 
 void EditAddPage::on_imagePage_sScaled(int nScaled)
 {
-    Controls::instance()->scaled(nCurrentId, nScaled);
+    if (m_boxes)
+        m_boxes->setScale(nCurrentId, nScaled);
 }
 
 void EditAddPage::on_imagePage_sOpacity(int nOpacity)
 {
-    Controls::instance()->opacity(nCurrentId, nOpacity);
+    if (m_boxes)
+        m_boxes->setOpacity(nCurrentId, nOpacity);
 }
 
 void EditAddPage::changeEvent(QEvent* event)

@@ -8,9 +8,12 @@
 
 namespace Ui { class EditAddPage; }
 
+class BoxList;
+
 // The column beside the addition preview: "Add text" and "Add image", and
-// below them the panel of the selected box. Changes made in a panel go to
-// the boxes through Controls, tagged with the number of the box shown.
+// below them the panel of the selected box. The panel shows the box the
+// user selects in the layer's BoxList, follows its scale while it is dragged,
+// and writes every change made in the panel to that box.
 class EditAddPage : public QWidget
 {
     Q_OBJECT
@@ -31,6 +34,8 @@ public:
 
     // The file dialog by default; tests answer without a modal dialog.
     void setImageChooser(ImageChooser chooser);
+    // The boxes the panels show and change.
+    void setBoxList(BoxList* boxes);
 
 signals:
     void sNewText();
@@ -53,10 +58,13 @@ protected:
 private:
     enum Panel { TextPanel = 0, ImagePanel = 1, NoPanel = 2 };
     void showPanel(Panel panel);
+    void onSelected(int id);
+    void onChanged(int id);
 
     Ui::EditAddPage* ui;
-    // The box whose values the panels show; every change is tagged with it.
+    // The box whose values the panels show; every change goes to it.
     // Meaningless while no panel shows, and then no change can be made.
     int nCurrentId = 0;
+    BoxList* m_boxes = nullptr;
     ImageChooser m_imageChooser;
 };

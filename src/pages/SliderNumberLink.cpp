@@ -28,7 +28,9 @@ void SliderNumberLink::show(int value, const QString& text)
         const QSignalBlocker quiet(m_slider);
         m_slider->setValue(value);
     }
-    m_edit->setText(text);
+    // Unchanged text keeps the cursor where the user is typing.
+    if (m_edit->text() != text)
+        m_edit->setText(text);
     // Some styles keep the old groove fill until the sheet is set again.
     m_slider->setStyleSheet(m_slider->styleSheet());
 }

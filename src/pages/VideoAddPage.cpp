@@ -24,15 +24,18 @@ void VideoAddPage::retranslate()
     VideoWorkflowPage::retranslate();
 }
 
-FfmpegJob* VideoAddPage::createJob(const QString& destPath, const QString& videoPath,
-                                   const QString& sourceLockPath, const QString& destLockPath)
+JobSpec VideoAddPage::jobSpec(const QString& destPath, const QString& videoPath,
+                              const QString& sourceLockPath, const QString& destLockPath)
 {
-    auto* job = new AddProcess(destPath, videoPath, ui->addVideoMarkPage->getItems(),
-                               sourceLockPath, destLockPath,
-                               ui->addVideoMarkPage->videoStreamIndex());
-    connect(job, &AddProcess::sFinish, this, &VideoAddPage::on_addProcess_sFinish);
-    connect(job, &AddProcess::sProcess, this, &VideoAddPage::on_addProcess_sProcess);
-    return job;
+    JobSpec spec;
+    spec.kind = JobSpec::Kind::Overlay;
+    spec.outputPath = destPath;
+    spec.sourcePath = videoPath;
+    spec.sourceLockPath = sourceLockPath;
+    spec.outputLockPath = destLockPath;
+    spec.items = ui->addVideoMarkPage->getItems();
+    spec.videoStream = ui->addVideoMarkPage->videoStreamIndex();
+    return spec;
 }
 
 void VideoAddPage::on_addHomePage_sOpenFile(QString fileName)

@@ -26,8 +26,8 @@ public:
 
 protected:
     void retranslate() override;
-    FfmpegJob* createJob(const QString& destPath, const QString& videoPath,
-                         const QString& sourceLockPath, const QString& destLockPath) override;
+    JobSpec jobSpec(const QString& destPath, const QString& videoPath,
+                    const QString& sourceLockPath, const QString& destLockPath) override;
     void showSuccess(const QString& destPath) override;
 
 private:

@@ -37,16 +37,19 @@ bool VideoRemovePage::hasWork()
     return true;
 }
 
-FfmpegJob* VideoRemovePage::createJob(const QString& destPath, const QString& videoPath,
-                                      const QString& sourceLockPath, const QString& destLockPath)
+JobSpec VideoRemovePage::jobSpec(const QString& destPath, const QString& videoPath,
+                                 const QString& sourceLockPath, const QString& destLockPath)
 {
-    const QVector<DelogoArea> areas = ui->removeVideoMarkPage->getAreas();
-    qCDebug(lcPages) << "[DEST]" << destPath << "[VideoFile]" << videoPath << "[areas]" << DelogoArea::chain(areas);
-    auto* job = new RemoveProcess(destPath, videoPath, areas, sourceLockPath, destLockPath,
-                                  ui->removeVideoMarkPage->videoStreamIndex());
-    connect(job, &RemoveProcess::sFinish, this, &VideoRemovePage::on_removeProcess_sFinish);
-    connect(job, &RemoveProcess::sProcess, this, &VideoRemovePage::on_removeProcess_sProcess);
-    return job;
+    JobSpec spec;
+    spec.kind = JobSpec::Kind::Removal;
+    spec.outputPath = destPath;
+    spec.sourcePath = videoPath;
+    spec.sourceLockPath = sourceLockPath;
+    spec.outputLockPath = destLockPath;
+    spec.areas = ui->removeVideoMarkPage->getAreas();
+    spec.videoStream = ui->removeVideoMarkPage->videoStreamIndex();
+    qCDebug(lcPages) << "[DEST]" << destPath << "[VideoFile]" << videoPath << "[areas]" << DelogoArea::chain(spec.areas);
+    return spec;
 }
 
 void VideoRemovePage::on_removeHomePage_sOpenFile(QString fileName)

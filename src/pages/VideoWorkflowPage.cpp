@@ -18,7 +18,7 @@
 #include "app/DesktopUtils.h"
 #include "app/StoragePath.h"
 #include "base/OutputNaming.h"
-#include "jobs/FfmpegJob.h"
+#include "jobs/JobQueue.h"
 #include "uikit/CancelProcessMessageBox.h"
 #include "uikit/FailedMessageBox.h"
 #include "uikit/FileNotExistsMessageBox.h"
@@ -26,6 +26,22 @@
 VideoWorkflowPage::VideoWorkflowPage(QWidget* parent)
     : QWidget(parent)
 {
+    // Only the last Start's job reaches the bar: one cancelled earlier may
+    // still report.
+    JobQueue* queue = JobQueue::instance();
+    connect(queue, &JobQueue::sProgress, this, [this](int id, int percent) {
+        if (id == m_jobId)
+            onJobProcess(percent);
+    });
+    connect(queue, &JobQueue::sFinished, this, [this](int id, const JobResult& result) {
+        if (id == m_jobId)
+            onJobFinish(result);
+    });
+}
+
+bool VideoWorkflowPage::isProcessing() const
+{
+    return m_jobId >= 0 && JobQueue::instance()->isActive(m_jobId);
 }
 
 void VideoWorkflowPage::setUpBar(const Bar& bar, WorkflowEditor* editor)
@@ -110,21 +126,18 @@ void VideoWorkflowPage::on_startBtn_clicked()
     const QString destFolder = ensureFolder(QFileInfo(destPath).absolutePath());
     const QString destLockPath = OutputNaming::lockPath(destFolder, stamp);
 
-    FfmpegJob* job = createJob(destPath, videoPath, sourceLockPath, destLockPath);
-    if (!job)
-        return;
-    // The job keeps its cancel slot private; a connection by name reaches it.
-    connect(this, SIGNAL(sCancelProcess()), job, SLOT(on_cancelProcess()));
-
-    if (job->bValid) {
-        m_currentJob = job;
-        m_processing = true;
-        m_bar.progressBar->setValue(0);
-        m_bar.numberLabel->setText("0");
-        m_timeLeft->start();
-        m_bar.processingWd->show();
-        m_bar.startBtn->hide();
-    }
+    m_bar.progressBar->setValue(0);
+    m_bar.numberLabel->setText("0");
+    m_timeLeft->start();
+    m_bar.processingWd->show();
+    m_bar.startBtn->hide();
+    JobSpec spec = jobSpec(destPath, videoPath, sourceLockPath, destLockPath);
+    // The encode as the user last chose it, fixed for this job.
+    Config* config = Config::instance();
+    spec.encode.quality = config->outputQuality();
+    spec.encode.keepSourceCodec = config->keepSourceCodec();
+    spec.encode.useGraphicsCard = config->useGraphicsCard();
+    m_jobId = JobQueue::instance()->add(spec);
 }
 
 void VideoWorkflowPage::on_cancelBtn_clicked()
@@ -134,8 +147,8 @@ void VideoWorkflowPage::on_cancelBtn_clicked()
 
 void VideoWorkflowPage::cancelProcess()
 {
-    m_currentJob = nullptr;
-    emit sCancelProcess();
+    // The queue reports the cancel, which shows the idle bar.
+    JobQueue::instance()->cancel(m_jobId);
     showIdle();
 }
 
@@ -143,7 +156,6 @@ void VideoWorkflowPage::showIdle()
 {
     m_bar.processingWd->hide();
     m_timeLeft->stop();
-    m_processing = false;
     m_bar.startBtn->setVisible(m_canStart);
     m_bar.noneBtn->setVisible(!m_canStart);
 }
@@ -284,7 +296,7 @@ void VideoWorkflowPage::openVideo(const QString& fileName)
 
 void VideoWorkflowPage::returnToLanding()
 {
-    if (m_processing) {
+    if (isProcessing()) {
         CancelProcessMessageBox box(this);
         if (box.exec() != QDialog::Accepted)
             return;
@@ -301,7 +313,7 @@ void VideoWorkflowPage::returnToLanding()
 void VideoWorkflowPage::setCanStart(bool flag)
 {
     m_canStart = flag;
-    if (m_processing)
+    if (isProcessing())
         return;
     m_bar.startBtn->setVisible(flag);
     m_bar.noneBtn->setVisible(!flag);
@@ -309,8 +321,6 @@ void VideoWorkflowPage::setCanStart(bool flag)
 
 void VideoWorkflowPage::onJobProcess(int process)
 {
-    if (sender() && sender() != m_currentJob)
-        return;
     const int value = qBound(0, process, 100);
     m_bar.progressBar->setValue(value);
     m_bar.progressBar->setStyleSheet(m_bar.progressBar->styleSheet());
@@ -320,23 +330,23 @@ void VideoWorkflowPage::onJobProcess(int process)
 
 void VideoWorkflowPage::onJobFinish(int retCode, bool bCancel, QString destPath)
 {
-    // A job cancelled earlier may still report its end after a new Start;
-    // it must not end the new job's progress view.
-    if (sender() && sender() != m_currentJob)
-        return;
-    // Read now: the job deletes itself once this returns.
-    const auto* job = qobject_cast<FfmpegJob*>(sender());
-    const QString reason = job ? job->failureReason() : QString();
-    const FfmpegFailure::Cause cause = job ? job->failureCause() : FfmpegFailure::Cause::Other;
-    m_currentJob = nullptr;
+    JobResult result;
+    result.state = bCancel ? JobState::Cancelled : retCode == 0 ? JobState::Succeeded : JobState::Failed;
+    result.exitCode = retCode;
+    result.outputPath = destPath;
+    onJobFinish(result);
+}
+
+void VideoWorkflowPage::onJobFinish(const JobResult& result)
+{
     showIdle();
-    if (bCancel)
+    if (result.state == JobState::Cancelled)
         return;
-    if (retCode == 0) {
-        showSuccess(destPath);
+    if (result.state == JobState::Succeeded) {
+        showSuccess(result.outputPath);
     } else {
-        FailedMessageBox box(this, cause);
-        box.setReason(reason);
+        FailedMessageBox box(this, result.cause);
+        box.setReason(result.reason);
         box.exec();
     }
 }

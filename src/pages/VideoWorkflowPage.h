@@ -3,7 +3,8 @@
 #include <QString>
 #include <QWidget>
 
-class FfmpegJob;
+struct JobResult;
+struct JobSpec;
 class QAbstractButton;
 class QLabel;
 class QProgressBar;
@@ -23,10 +24,8 @@ public:
     void pausePlayer();
     void focusPlayer();
 
-    bool isProcessing() const { return m_processing; }
-
-signals:
-    void sCancelProcess();
+    // Whether the job of the last Start waits or runs; the queue knows.
+    bool isProcessing() const;
 
 public slots:
     void on_startBtn_clicked();
@@ -68,10 +67,10 @@ protected:
     // Whether Start has anything to do; a page that says no tells the user
     // why.
     virtual bool hasWork() { return true; }
-    // The job for one Start, already running, its signals connected to
-    // onJobProcess and onJobFinish.
-    virtual FfmpegJob* createJob(const QString& destPath, const QString& videoPath,
-                                 const QString& sourceLockPath, const QString& destLockPath) = 0;
+    // What one Start asks the queue to do; the page's own part of it (the
+    // areas or the items, the stream) on top of the paths given.
+    virtual JobSpec jobSpec(const QString& destPath, const QString& videoPath,
+                            const QString& sourceLockPath, const QString& destLockPath) = 0;
     // The dialog for a finished run, with the output's path.
     virtual void showSuccess(const QString& destPath) = 0;
 
@@ -82,6 +81,7 @@ protected:
     void setCanStart(bool flag);
     void onJobProcess(int process);
     void onJobFinish(int retCode, bool bCancel, QString destPath);
+    void onJobFinish(const JobResult& result);
 
 private:
     void addTimeLeft();
@@ -99,9 +99,7 @@ private:
     bool m_locationCut = false;  // the button shows it shortened
     TimeLeftLabel* m_timeLeft = nullptr;
     WorkflowEditor* m_editor = nullptr;
-    bool m_processing = false;
     bool m_canStart = false;
-    // The job of the last Start, only to tell its signals from those of a
-    // job that was cancelled earlier and still reports its end.
-    QPointer<QObject> m_currentJob;
+    // The queue's id of the last Start's job; -1 before the first.
+    int m_jobId = -1;
 };

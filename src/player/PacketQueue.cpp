@@ -97,8 +97,3 @@ int64_t PacketQueue::bytes() const
     return mBytes;
 }
 
-bool PacketQueue::aborted() const
-{
-    std::lock_guard<std::mutex> guard(mLock);
-    return mAborted;
-}

@@ -42,7 +42,6 @@ public:
     int serial() const;
     int count() const;
     int64_t bytes() const;
-    bool aborted() const;
 
 private:
     struct Entry

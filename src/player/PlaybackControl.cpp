@@ -52,17 +52,27 @@ bool PlaybackControl::paused() const
     return mPaused;
 }
 
-bool PlaybackControl::holding() const
+bool PlaybackControl::pausedAndSerial(int* serial) const
 {
     std::lock_guard<std::mutex> guard(mLock);
-    return mHold;
+    *serial = mSeekSerial;
+    return mPaused;
 }
 
-void PlaybackControl::pictureShown(int serial)
+void PlaybackControl::pictureShown(int serial, double pts)
 {
     {
         std::lock_guard<std::mutex> guard(mLock);
-        if (!mHold || serial != mSeekSerial || mSeekPending)
+        if (serial != mSeekSerial)
+            return;
+        if (mShownSerial != serial) {
+            mShownSerial = serial;
+            if (!(mAudioOutput && mAudioClock.valid(mSeekSerial))) {
+                mWallClock.set(pts, serial, now());
+                mWallClock.paused = mPaused;
+            }
+        }
+        if (!mHold || mSeekPending)
             return;
         mHold = false;
     }
@@ -89,12 +99,6 @@ bool PlaybackControl::takeSeek(int64_t* targetUs)
     return true;
 }
 
-bool PlaybackControl::seekPending() const
-{
-    std::lock_guard<std::mutex> guard(mLock);
-    return mSeekPending;
-}
-
 void PlaybackControl::seekDone(double targetSec, int serial)
 {
     {
@@ -111,12 +115,6 @@ void PlaybackControl::seekDone(double targetSec, int serial)
         mReadEnded = false;
     }
     mChanged.notify_all();
-}
-
-int PlaybackControl::seekSerial() const
-{
-    std::lock_guard<std::mutex> guard(mLock);
-    return mSeekSerial;
 }
 
 bool PlaybackControl::beforeTarget(int serial, double endSec) const
@@ -151,10 +149,15 @@ double PlaybackControl::masterClockLocked(double t)
     return mWallClock.at(t);
 }
 
-double PlaybackControl::masterClock()
+bool PlaybackControl::pictureLate(int serial, double pts)
 {
+    // Beyond this the clock has jumped rather than the machine fallen behind.
+    constexpr double kOutOfSync = 10.0;
     std::lock_guard<std::mutex> guard(mLock);
-    return masterClockLocked(now());
+    if (mPaused || mHold || serial != mSeekSerial || serial != mShownSerial)
+        return false;
+    const double behind = masterClockLocked(now()) - pts;
+    return behind > 0 && behind < kOutOfSync;
 }
 
 double PlaybackControl::position()
@@ -202,12 +205,6 @@ void PlaybackControl::setAudioDone(int serial)
         mAudioDone = serial;
     }
     mChanged.notify_all();
-}
-
-bool PlaybackControl::finished() const
-{
-    std::lock_guard<std::mutex> guard(mLock);
-    return finishedLocked();
 }
 
 bool PlaybackControl::finishedLocked() const

@@ -13,10 +13,12 @@
 // and one condition variable announces every change, so each thread waits
 // for exactly what it needs instead of sleeping.
 //
-// Writers: the owner's thread (pause, resume, seek requests, quit), the
-// read loop (seeks taken and done, end of input), the video thread (end of
-// the hold and of the pictures), the audio thread (audio clock, end of the
-// sound). Each method takes mLock itself.
+// Writers: the owner's thread (pause, resume, seek requests, quit, preview
+// chain), the read loop (seeks taken and done, end of input), the video
+// thread (end of the hold and of the pictures, the wall clock at a seek's
+// first picture), SDL's audio thread (audio clock, end of the sound), and
+// any reader of the master clock (the wall clock kept in step with the
+// sound; the panel's last position). Each method takes mLock itself.
 class PlaybackControl
 {
 public:
@@ -32,20 +34,21 @@ public:
     // ends the hold after a paused seek.
     bool setPaused(bool paused);
     bool paused() const;
-    // Set by a seek made while paused: the pictures run until the first one
+    // Both at once, for the audio callback: whether paused, and the serial.
+    bool pausedAndSerial(int* serial) const;
+    // A seek made while paused holds: the pictures run until the first one
     // at the target has been shown, then the hold ends.
-    bool holding() const;
-    // Ends the hold once a picture of the latest seek has been shown.
-    void pictureShown(int serial);
+    // A picture of serial at pts has been shown: ends the hold once it is
+    // one of the latest seek. The first of a serial starts the wall clock
+    // at its time, as opening and seeking take a while.
+    void pictureShown(int serial, double pts);
 
     // The newest target replaces a pending one.
     void requestSeek(int64_t targetUs);
     bool takeSeek(int64_t* targetUs);
-    bool seekPending() const;
     // The seek to targetSec (media seconds) has been made; pictures and
     // sound of serial start there.
     void seekDone(double targetSec, int serial);
-    int seekSerial() const;
     // A decoded picture or sound of serial ending before the seek's target
     // is dropped.
     bool beforeTarget(int serial, double endSec) const;
@@ -53,9 +56,10 @@ public:
     // The audio thread's reading of the sound actually heard.
     void setAudioClock(double pts, int serial, double at);
     void setAudioOutput(bool present);
-    // Audio clock while the sound of the current seek runs, else the wall
-    // clock kept in step with it; frozen while paused. Seconds of media.
-    double masterClock();
+    // Whether a picture of serial at pts is behind the master clock while
+    // playing (not paused, not holding, not before the serial's first
+    // picture; not when the clock is off by more than a jump would explain).
+    bool pictureLate(int serial, double pts);
     // The master clock as the panel reads it: never below an earlier
     // reading of the same seek, as the sound's clock jitters when the
     // audio thread runs late.
@@ -65,9 +69,6 @@ public:
     void setReadEnded(bool ended);
     void setVideoDone(int serial);
     void setAudioDone(int serial);
-    // The input has ended and both the pictures and the sound of the
-    // current serial are out.
-    bool finished() const;
 
     // Filters the preview applies after the rotation (a filter chain in
     // FFmpeg's syntax; empty for none). A different chain starts a new
@@ -96,7 +97,11 @@ public:
     bool holdingLocked() const { return mHold; }
     int seekSerialLocked() const { return mSeekSerial; }
     bool seekPendingLocked() const { return mSeekPending; }
+    // The audio clock while the sound of the current seek runs, else the
+    // wall clock kept in step with it; frozen while paused. Seconds of media.
     double masterClockLocked(double now);
+    // The input has ended and both the pictures and the sound of the
+    // current serial are out.
     bool finishedLocked() const;
     int filterGenerationLocked() const { return mFilterGeneration; }
 
@@ -114,6 +119,7 @@ private:
     Clock mAudioClock;               // guarded by mLock
     Clock mWallClock;                // guarded by mLock
     bool mAudioOutput = false;       // guarded by mLock
+    int mShownSerial = -1;           // guarded by mLock: the serial of the last picture shown
     double mReported = 0;            // guarded by mLock; the last position() of serial mReportedSerial
     int mReportedSerial = -1;        // guarded by mLock
     bool mReadEnded = false;         // guarded by mLock

@@ -3,6 +3,8 @@
 #include "AudioOutput.h"
 #include "EngineLog.h"
 #include "PictureConverter.h"
+#include "SoundDecodeThread.h"
+#include "VideoDecodeThread.h"
 #include "VideoThread.h"
 
 #include <SDL.h>
@@ -20,6 +22,10 @@ namespace {
 // stream has this many packets queued (enough for low-bitrate files).
 constexpr int64_t kMaxQueuedBytes = 15 * 1024 * 1024;
 constexpr int kEnoughPackets = 100;
+// Decoded pictures kept ready ahead of the one due.
+constexpr int kQueuedPictures = 3;
+// Converted sound kept ready for the device: about 0.2 s at 48 kHz.
+constexpr int kQueuedSoundBytes = 40 * 1024;
 
 std::mutex& sdlInitLock()
 {
@@ -32,8 +38,9 @@ std::mutex& sdlInitLock()
 
 PlaybackSession::PlaybackSession(std::string path, Reports& reports, bool pacing)
     : mPath(std::move(path)), mReports(reports), mPacing(pacing),
-      mVideoDecoder(mVideoQueue), mAudioDecoder(mAudioQueue)
+      mVideoDecoder(mVideoQueue), mAudioDecoder(mAudioQueue), mPictures(kQueuedPictures), mSamples(kQueuedSoundBytes)
 {
+    mPictures.setOnPut([this] { mControl.notify(); });
     mVideoQueue.setOnTaken([this] { mControl.notify(); });
     mAudioQueue.setOnTaken([this] { mControl.notify(); });
 }
@@ -41,10 +48,16 @@ PlaybackSession::PlaybackSession(std::string path, Reports& reports, bool pacing
 PlaybackSession::~PlaybackSession()
 {
     quit();
+    if (mVideoDecode)
+        mVideoDecode->join();
     if (mVideo)
         mVideo->join();
+    if (mSoundDecode)
+        mSoundDecode->join();
     if (mAudio)
         mAudio->close();
+    mSoundDecode.reset();
+    mVideoDecode.reset();
     mVideo.reset();
     mAudio.reset();
     if (mSdlStarted) {
@@ -58,6 +71,18 @@ void PlaybackSession::quit()
     mControl.requestQuit();
     mVideoQueue.abort();
     mAudioQueue.abort();
+    mPictures.abort();
+    mSamples.abort();
+}
+
+int PlaybackSession::picturesShown() const
+{
+    return mOpened ? mVideo->shown() : 0;
+}
+
+int PlaybackSession::picturesDropped() const
+{
+    return mOpened ? mVideoDecode->dropped() + mVideo->dropped() : 0;
 }
 
 void PlaybackSession::waitUntilDone()
@@ -78,14 +103,6 @@ void PlaybackSession::markDone()
 double PlaybackSession::position()
 {
     return std::max(0.0, mControl.position());
-}
-
-void PlaybackSession::fillAudio(uint8_t* stream, int length)
-{
-    if (mAudio)
-        mAudio->fill(stream, length);
-    else
-        std::fill(stream, stream + length, uint8_t(0));
 }
 
 void PlaybackSession::run()
@@ -133,8 +150,12 @@ bool PlaybackSession::open()
     if (audio) {
         if (mAudioDecoder.open(audio)) {
             mHasAudio = true;
-            mAudio.reset(new AudioOutput(mControl, mAudioDecoder, audio, mInput.startSeconds()));
-            if (mAudio->open() != AudioOutput::Opened) {
+            mAudio.reset(new AudioOutput(mControl, mSamples, audio));
+            if (mAudio->open() == AudioOutput::Opened) {
+                mSoundDecode.reset(new SoundDecodeThread(mControl, mAudioDecoder, mSamples, audio,
+                                                         mInput.startSeconds(), mAudio->rate()));
+                mSoundDecode->start();
+            } else {
                 mAudio.reset();
                 mReports.sdlFailed(*this, -1);
             }
@@ -144,12 +165,14 @@ bool PlaybackSession::open()
         return false;
     mConverter.reset(new PictureConverter(mInput.format(), mInput.videoStream()));
     mConverter->setTimeOffset(mInput.startSeconds());
-    mVideo.reset(new VideoThread(mControl, mVideoDecoder, *mConverter, mInput.videoStream(),
-                                 mInput.startSeconds(), mPacing,
+    mVideoDecode.reset(new VideoDecodeThread(mControl, mVideoDecoder, mVideoQueue, mPictures,
+                                             mInput.videoStream(), mInput.startSeconds(), mPacing));
+    mVideo.reset(new VideoThread(mControl, mPictures, *mConverter, mPacing,
                                  [this](std::shared_ptr<VideoFrame> picture) {
                                      mReports.frame(*this, std::move(picture));
                                  }));
     mControl.startClocks(0);
+    mVideoDecode->start();
     mVideo->start();
     mOpened = true;
     return true;

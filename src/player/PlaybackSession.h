@@ -7,17 +7,22 @@
 #include <string>
 
 #include "Decoder.h"
+#include "FrameQueue.h"
 #include "MediaInput.h"
 #include "PacketQueue.h"
 #include "PlaybackControl.h"
+#include "SampleFifo.h"
 #include "VideoFrame.h"
 
 class AudioOutput;
+class SoundDecodeThread;
 class PictureConverter;
+class VideoDecodeThread;
 class VideoThread;
 
 // Everything of one opened file: the input, both packet queues, both
-// decoders, the sound output and the video thread, and the read loop that
+// decoders, the picture queue and the sample fifo, the sound output, the
+// video decode, video and sound decode threads, and the read loop that
 // feeds them. run() is the play thread's whole work; control operations
 // come from the owner's thread through control() and quit(). Destroying the
 // session stops and joins everything it started.
@@ -51,14 +56,15 @@ public:
     void waitUntilDone();
 
     PlaybackControl& control() { return mControl; }
+    // Pictures handed out and pictures dropped for being late so far.
+    int picturesShown() const;
+    int picturesDropped() const;
     bool opened() const { return mOpened.load(); }
     bool hasAudio() const { return mHasAudio.load(); }
     int64_t durationUs() const { return mDurationUs.load(); }
     int videoStreamIndex() const { return mVideoIndex.load(); }
     // Media seconds heard or shown, never below 0.
     double position();
-    // SDL's audio thread for the owner's pass-through; silence without sound.
-    void fillAudio(uint8_t* stream, int length);
 
 private:
     bool open();
@@ -73,11 +79,15 @@ private:
     MediaInput mInput;              // play thread only
     PacketQueue mVideoQueue;
     PacketQueue mAudioQueue;
-    Decoder mVideoDecoder;          // video thread once started
-    Decoder mAudioDecoder;          // audio thread once the device runs
+    Decoder mVideoDecoder;          // video decode thread once started
+    Decoder mAudioDecoder;          // sound decode thread once started
+    FrameQueue mPictures;           // video decode thread puts, video thread takes
+    SampleFifo mSamples;            // sound decode thread puts, SDL's audio thread takes
     std::unique_ptr<PictureConverter> mConverter; // video thread once started
     std::unique_ptr<AudioOutput> mAudio;          // play thread creates; null without sound
-    std::unique_ptr<VideoThread> mVideo;          // play thread creates
+    std::unique_ptr<SoundDecodeThread> mSoundDecode; // play thread creates with mAudio
+    std::unique_ptr<VideoDecodeThread> mVideoDecode; // play thread creates
+    std::unique_ptr<VideoThread> mVideo;          // play thread creates; read by the owner once opened
     bool mSdlStarted = false;                     // play thread
     std::atomic<bool> mOpened{false};             // play thread; read by the owner
     std::atomic<bool> mHasAudio{false};           // play thread; read by the owner

@@ -1,6 +1,5 @@
 #include "VideoPlayer.h"
 
-#include "AudioOutput.h"
 #include "EngineLog.h"
 #include "PlaybackSession.h"
 
@@ -56,10 +55,8 @@ public:
     {
         {
             std::lock_guard<std::mutex> guard(mPlayer.mLock);
-            if (mPlayer.mSession.get() == &s) {
+            if (mPlayer.mSession.get() == &s)
                 mPlayer.state = Stop;
-                mPlayer.mIsQuit = true;
-            }
         }
         mPlayer.report(Stop, hasVideo, hasAudio);
     }
@@ -85,7 +82,7 @@ bool VideoPlayer::initLibraries()
 }
 
 VideoPlayer::VideoPlayer()
-    : mIsPause(false), mIsQuit(false), mReporter(new Reporter(*this)), callback(nullptr),
+    : mReporter(new Reporter(*this)), callback(nullptr),
       mPacing(true), state(Stop)
 {
     initLibraries();
@@ -144,7 +141,6 @@ bool VideoPlayer::startPlayback(const std::string& path)
 
 bool VideoPlayer::restartPlayback()
 {
-    mIsQuit = true;
     {
         std::lock_guard<std::mutex> guard(mLock);
         state = Stop;
@@ -164,8 +160,6 @@ void VideoPlayer::startSession()
         std::lock_guard<std::mutex> guard(mLock);
         previous = std::move(mSession);
         mSession = session;
-        mIsQuit = false;
-        mIsPause = false;
     }
     if (previous)
         previous->quit();
@@ -198,7 +192,6 @@ bool VideoPlayer::play()
 
 bool VideoPlayer::switchPause(bool paused)
 {
-    mIsPause = paused;
     std::shared_ptr<PlaybackSession> session = currentSession();
     if (session)
         session->control().setPaused(paused);
@@ -216,7 +209,6 @@ bool VideoPlayer::switchPause(bool paused)
 
 bool VideoPlayer::stop(bool wait)
 {
-    mIsQuit = true;
     std::shared_ptr<PlaybackSession> session;
     bool wasStopped;
     {
@@ -241,6 +233,18 @@ void VideoPlayer::seek(int64_t uSec)
         session->control().requestSeek(std::max<int64_t>(uSec, 0));
 }
 
+bool VideoPlayer::paused() const
+{
+    std::shared_ptr<PlaybackSession> session = currentSession();
+    return session && session->control().paused();
+}
+
+bool VideoPlayer::ended() const
+{
+    std::shared_ptr<PlaybackSession> session = currentSession();
+    return session && session->control().quitting();
+}
+
 double VideoPlayer::currentPositionSeconds() const
 {
     std::shared_ptr<PlaybackSession> session = currentSession();
@@ -251,6 +255,18 @@ int64_t VideoPlayer::durationMicroseconds() const
 {
     std::shared_ptr<PlaybackSession> session = currentSession();
     return session ? session->durationUs() : 0;
+}
+
+int VideoPlayer::picturesShown() const
+{
+    std::shared_ptr<PlaybackSession> session = currentSession();
+    return session ? session->picturesShown() : 0;
+}
+
+int VideoPlayer::picturesDropped() const
+{
+    std::shared_ptr<PlaybackSession> session = currentSession();
+    return session ? session->picturesDropped() : 0;
 }
 
 int VideoPlayer::videoStreamIndex() const
@@ -270,18 +286,4 @@ void VideoPlayer::setPreviewFilter(const std::string& chain)
 void VideoPlayer::setPacingEnabled(bool enabled)
 {
     mPacing = enabled;
-}
-
-void VideoPlayer::audioCallback(uint8_t* stream, int length)
-{
-    std::shared_ptr<PlaybackSession> session = currentSession();
-    if (session)
-        session->fillAudio(stream, length);
-    else
-        std::fill(stream, stream + length, uint8_t(0));
-}
-
-void VideoPlayer::applyGain(uint8_t* samples, int length, int repeat, double gain)
-{
-    AudioOutput::applyGain(samples, length, repeat, gain);
 }

@@ -67,18 +67,22 @@ public:
     // picture on screen is filtered again, without a seek.
     void setPreviewFilter(const std::string& chain);
 
+    // Of the current file: pictures handed to the receiver, and pictures
+    // dropped because the one after them was due already (the machine fell
+    // behind). 0 before a file has opened.
+    int picturesShown() const;
+    int picturesDropped() const;
+
     // The index of the video stream shown; -1 until a file with pictures
     // is open.
     int videoStreamIndex() const;
 
-    // Fills exactly length bytes of stream with the current file's sound.
-    void audioCallback(uint8_t* stream, int length);
-    // In-place gain on signed 16-bit little-endian samples.
-    static void applyGain(uint8_t* samples, int length, int repeat, double gain);
-
-    // Read directly by the player panel to choose what its button means.
-    std::atomic<bool> mIsPause; // owner's thread (pause/play/start)
-    std::atomic<bool> mIsQuit;  // owner's thread (stop/start), play thread (end of the file)
+    // What the panel's button means, read from the current file's own
+    // control (the one place its threads follow): whether it is paused
+    // (also while it opens or shows the picture of a paused seek), and
+    // whether it was stopped or has ended. Both false without a file.
+    bool paused() const;
+    bool ended() const;
 
 private:
     class Reporter;

@@ -1,26 +1,28 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
 
+#include "FrameQueue.h"
 #include "VideoFrame.h"
 
-class Decoder;
 class PictureConverter;
 class PlaybackControl;
-struct AVStream;
 
-// The video thread of one open file: decodes pictures, drops those before
-// a seek's target, waits until each is due by the master clock (or, while
-// paused, until resumed) and hands it to deliver.
+// The video thread of one open file: takes decoded pictures from the frame
+// queue, waits until each is due by the master clock (or, while paused,
+// until resumed), drops a late one when the picture after it is due too,
+// and filters, converts and hands the rest to deliver. While nothing is due
+// a new filter chain re-filters the picture on screen.
 class VideoThread
 {
 public:
     using Deliver = std::function<void(std::shared_ptr<VideoFrame>)>;
 
-    VideoThread(PlaybackControl& control, Decoder& decoder, PictureConverter& converter,
-                AVStream* stream, double startSec, bool pacing, Deliver deliver);
-    // Joins; the queue must have been aborted first.
+    VideoThread(PlaybackControl& control, FrameQueue& queue, PictureConverter& converter, bool pacing,
+                Deliver deliver);
+    // Joins; the control must have been told to quit first.
     ~VideoThread();
     VideoThread(const VideoThread&) = delete;
     VideoThread& operator=(const VideoThread&) = delete;
@@ -28,25 +30,26 @@ public:
     void start();
     void join();
 
+    // Any thread: pictures handed out, and pictures dropped for being late.
+    int shown() const { return mShown.load(); }
+    int dropped() const { return mDropped.load(); }
+
 private:
+    enum Action { Quit, Wait, Show, DropLate, Discard, End, Refilter };
     void run();
-    // Waits until the picture of serial at pts is due; false when it is
-    // stale (a newer seek) or playback quits.
-    enum Wait { Due, Stale, Refilter };
-    Wait waitUntilDue(double pts, int serial);
-    // After the last picture of serial: re-filters it on a new chain until
-    // a seek or the quit.
-    void holdLastPicture(int serial);
+    // Under the control's lock: what to do with the front of the queue now;
+    // *delay is how long to wait for a Wait (negative: until woken).
+    Action next(double* delay);
     // Takes the preview's filter chain into the converter when it changed.
     void followFilter();
 
     PlaybackControl& mControl;
-    Decoder& mDecoder;
+    FrameQueue& mQueue;
     PictureConverter& mConverter;
-    AVStream* mStream;
-    const double mStartSec;
     const bool mPacing;
     Deliver mDeliver;
-    int mFilterGeneration = 0; // video thread only: the chain the converter has
-    std::thread mThread; // the play thread starts and joins it
+    int mFilterGeneration = 0;    // video thread only: the chain the converter has
+    std::atomic<int> mShown{0};   // video thread writes
+    std::atomic<int> mDropped{0}; // video thread writes
+    std::thread mThread;          // the play thread starts and joins it
 };

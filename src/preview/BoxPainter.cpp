@@ -54,10 +54,14 @@ void BoxPainter::paint(QPainter& p, const QRect& widget, const BoxModel& box, bo
 
 QPixmap BoxPainter::renderText(const BoxModel& box)
 {
+    // The job blends this very picture, so the output shows what the box did.
+    return QPixmap::fromImage(textImage(box));
+}
+
+QImage BoxPainter::textImage(const BoxModel& box)
+{
     const QSize size = box.videoRect.size();
     if (size.isEmpty())
-        return QPixmap();
-    // The job blends this very picture, so the output shows what the box did.
-    return QPixmap::fromImage(
-        OverlayPicture::renderText(box.text, box.font, box.fontSize, box.color, size, size));
+        return QImage();
+    return OverlayPicture::renderText(box.text, box.font, box.fontSize, box.color, size, size);
 }

@@ -1,8 +1,9 @@
 #pragma once
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 
-#include "BoxModel.h"
+#include "model/BoxModel.h"
 
 class QPainter;
 
@@ -21,4 +22,6 @@ public:
     // The text of a text box drawn into a transparent picture of the frame's
     // size in video pixels; null for an empty frame.
     static QPixmap renderText(const BoxModel& box);
+    // The same picture for the job.
+    static QImage textImage(const BoxModel& box);
 };

@@ -1,7 +1,7 @@
 #include "ContainerWd.h"
 
 #include "AreaRangeMenu.h"
-#include "Controls.h"
+#include "BoxPainter.h"
 #include "TContainer.h"
 #include "uikit/AutoCloseFloatTip.h"
 
@@ -30,6 +30,7 @@ ContainerWd::ContainerWd(QWidget* parent)
 void ContainerWd::setVideoSize(int width, int height)
 {
     m_videoSize = QSize(width, height);
+    m_list.setVideoSize(m_videoSize);
 }
 
 void ContainerWd::setDrawEnabled(bool enabled)
@@ -62,14 +63,14 @@ void ContainerWd::addRemoveWidget()
     }
     if (m_videoSize.width() == 0 || m_videoSize.height() == 0)
         return;
-    addBox(new TContainer(this, ++m_idCounter, m_videoSize, size()));
+    addBox(new TContainer(this, &m_list, m_videoSize, size()));
 }
 
 void ContainerWd::addTextWidget()
 {
     QFont font(QStringLiteral("Arial"));
     const int fontSize = m_videoSize.width() >= 1500 ? 72 : 36;
-    addBox(new TContainer(this, ++m_idCounter, QString(), font, fontSize, m_videoSize, size()));
+    addBox(new TContainer(this, &m_list, QString(), font, fontSize, m_videoSize, size()));
 }
 
 void ContainerWd::addImageWidget(QString fileName)
@@ -84,19 +85,20 @@ void ContainerWd::addImageWidget(QString fileName)
         qCWarning(lcPreview) << "not an image:" << fileName << reader.errorString();
         return;
     }
-    addBox(new TContainer(this, ++m_idCounter, fileName, m_videoSize, size()));
+    addBox(new TContainer(this, &m_list, fileName, m_videoSize, size()));
 }
 
 void ContainerWd::clearWidgets()
 {
     for (TContainer* box : qAsConst(m_boxes)) {
+        box->detach();
         box->hide();
         box->deleteLater();
     }
     m_boxes.clear();
+    m_list.clear();
     emit sWidgetCount(0);
     emit sAreasChanged();
-    m_idCounter = 0;
 }
 
 int ContainerWd::widgetCount() const
@@ -155,13 +157,13 @@ void ContainerWd::showRangeMenu(TContainer* box, QPoint globalPos)
 QVector<OverlayItem> ContainerWd::getItems() const
 {
     QVector<OverlayItem> items;
-    items.reserve(m_boxes.size());
-    for (TContainer* box : m_boxes) {
+    for (int id : m_list.ids()) {
+        const BoxModel& box = m_list.box(id);
         OverlayItem item;
-        item.imagePath = box->getImagePath();
-        item.pixmap = box->getPixmap();
-        item.rect = box->videoRect(false);
-        item.nOpacity = box->getOpacity();
+        item.imagePath = box.imagePath;
+        item.image = box.kind == BoxModel::TextBox ? BoxPainter::textImage(box) : box.picture;
+        item.rect = box.videoRect;
+        item.nOpacity = box.opacity;
         items.append(item);
     }
     return items;
@@ -173,9 +175,10 @@ void ContainerWd::onDeleteTContainer(TContainer* tcontainer)
     if (index < 0)
         return;
     m_boxes.remove(index);
+    m_list.remove(tcontainer->id());
+    tcontainer->detach();
     emit sWidgetCount(m_boxes.size());
     emit sAreasChanged();
-    Controls::instance()->widgetDelete();
 }
 
 void ContainerWd::paintEvent(QPaintEvent* event)
@@ -232,7 +235,7 @@ void ContainerWd::mouseReleaseEvent(QMouseEvent* event)
         // A click or a drag to the left or upwards still gives a usable area.
         w = std::max(w, 50);
         h = std::max(h, 26);
-        addBox(new TContainer(this, ++m_idCounter, m_dragStart.x(), m_dragStart.y(), w, h, m_videoSize,
+        addBox(new TContainer(this, &m_list, m_dragStart.x(), m_dragStart.y(), w, h, m_videoSize,
                               size()));
     }
     m_dragStart = m_dragEnd = QPoint(0, 0);

@@ -9,13 +9,15 @@
 
 #include "base/DelogoArea.h"
 
-#include "jobs/OverlayItem.h"
+#include "model/BoxList.h"
+#include "model/OverlayItem.h"
 
 class TContainer;
 
 // Transparent layer over the video picture that owns the watermark boxes of
 // the current video: removal areas drawn with the mouse or added by default,
-// text and image boxes, and a file dropped on the preview.
+// text and image boxes, and a file dropped on the preview. The boxes
+// themselves live in its BoxList; each widget shows one of them.
 class ContainerWd : public QWidget
 {
     Q_OBJECT
@@ -48,6 +50,8 @@ public:
     // Overlay items in box order (later items are blended over earlier ones).
     QVector<OverlayItem> getItems() const;
     QVector<TContainer*> widgets() const { return m_boxes; }
+    // The boxes in video pixels, for the property panels.
+    BoxList* boxList() { return &m_list; }
 
 signals:
     void sWidgetCount(int count);
@@ -70,8 +74,8 @@ protected:
 private:
     void addBox(TContainer* box);
 
-    int m_idCounter = 0;
-    QVector<TContainer*> m_boxes;
+    BoxList m_list;
+    QVector<TContainer*> m_boxes;  // in the list's order
     QSize m_videoSize{0, 0};
     QPoint m_dragStart;
     QPoint m_dragEnd;

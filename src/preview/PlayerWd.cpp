@@ -101,7 +101,7 @@ bool PlayerWd::eventFilter(QObject* watched, QEvent* event)
 void PlayerWd::jumpToPress(const QPoint& pos)
 {
     QSlider* slider = ui->playSlider;
-    if (m_player->mIsQuit || slider->maximum() <= slider->minimum())
+    if (m_player->ended() || slider->maximum() <= slider->minimum())
         return;
     QStyleOptionSlider opt;
     opt.initFrom(slider);
@@ -162,6 +162,7 @@ void PlayerWd::focusPlayButton()
 
 void PlayerWd::clearWidgets() { m_container->clearWidgets(); }
 QVector<OverlayItem> PlayerWd::getItems() { return m_container->getItems(); }
+BoxList* PlayerWd::boxList() { return m_container->boxList(); }
 int PlayerWd::widgetCount() { return m_container->widgetCount(); }
 QVector<QRect> PlayerWd::getRects() { return m_container->getRects(); }
 void PlayerWd::addImageWidget(QString path) { m_container->addImageWidget(path); }
@@ -201,9 +202,9 @@ void PlayerWd::onContainerOpenFile(QString fileName)
 
 void PlayerWd::on_playPauseBtn_clicked()
 {
-    if (m_player->mIsQuit)
+    if (m_player->ended())
         m_player->restartPlayback();
-    else if (m_player->mIsPause)
+    else if (m_player->paused())
         m_player->play();
     else
         m_player->pause();
@@ -212,10 +213,7 @@ void PlayerWd::on_playPauseBtn_clicked()
 void PlayerWd::seekTo(int64_t uSec)
 {
     m_container->setPlaybackTime(uSec / 1e6);
-    // While the engine shows the one picture after a paused seek its pause
-    // flag is briefly clear; the reported state still says paused.
-    const bool paused = m_player->mIsPause || m_state == Pause;
-    if (!paused) {
+    if (!m_player->paused()) {
         m_player->pause();
         m_player->seek(uSec);
         m_player->play();
@@ -239,7 +237,7 @@ void PlayerWd::on_ffBtn_clicked()
 
 void PlayerWd::on_playSlider_sliderMoved(int position)
 {
-    if (m_player->mIsQuit)
+    if (m_player->ended())
         return;
     seekTo(int64_t(position) * 1000000);
 }

@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "base/DelogoArea.h"
-#include "jobs/OverlayItem.h"
+#include "model/BoxList.h"
+#include "model/OverlayItem.h"
 #include "player/FrameMailbox.h"
 #include "player/VideoPlayerCallBack.h"
 
@@ -41,6 +42,7 @@ public:
     // Forwarded to the overlay layer.
     void clearWidgets();
     QVector<OverlayItem> getItems();
+    BoxList* boxList();
     int widgetCount();
     QVector<QRect> getRects();
     void addImageWidget(QString path);

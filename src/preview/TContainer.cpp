@@ -1,7 +1,6 @@
 #include "TContainer.h"
 
 #include "BoxPainter.h"
-#include "Controls.h"
 #include "PreviewLog.h"
 #include "base/Letterbox.h"
 #include "jobs/OverlayPicture.h"
@@ -22,74 +21,76 @@ namespace {
 int gCascade = 0;
 }  // namespace
 
-TContainer::TContainer(QWidget* parent, int nId, int x, int y, int w, int h, QSize videoSize,
+TContainer::TContainer(QWidget* parent, BoxList* boxes, int x, int y, int w, int h, QSize videoSize,
                        QSize displaySize, QWidget* child)
     : QWidget(parent)
 {
-    setUpWidget(child, nId, videoSize, displaySize);
-    m_model.kind = BoxModel::RemoveArea;
+    setUpWidget(child, boxes, videoSize, displaySize);
     // The frame lies exactly on the rectangle the user dragged.
     setGeometry(BoxDragController::widgetFor(QRect(x, y, w, h)));
-    updateModelFromWidget();
+    BoxModel box;
+    box.kind = BoxModel::RemoveArea;
+    const Letterbox fit(m_videoSize, m_displaySize);
+    box.videoRect = fit.toVideo(BoxDragController::frameOf(geometry()));
+    join(box);
 }
 
-TContainer::TContainer(QWidget* parent, int nId, QSize videoSize, QSize displaySize,
+TContainer::TContainer(QWidget* parent, BoxList* boxes, QSize videoSize, QSize displaySize,
                        QWidget* child)
     : QWidget(parent)
 {
-    setUpWidget(child, nId, videoSize, displaySize);
-    m_model.kind = BoxModel::RemoveArea;
-    placeCentred(BoxModel::defaultAreaSize(videoSize));
+    setUpWidget(child, boxes, videoSize, displaySize);
+    BoxModel box;
+    box.kind = BoxModel::RemoveArea;
+    box.videoRect = placeCentred(BoxModel::defaultAreaSize(videoSize));
+    join(box);
 }
 
-TContainer::TContainer(QWidget* parent, int nId, QString text, QFont font, int nFontSize,
+TContainer::TContainer(QWidget* parent, BoxList* boxes, QString text, QFont font, int nFontSize,
                        QSize videoSize, QSize displaySize, QWidget* child)
     : QWidget(parent)
 {
-    setUpWidget(child, nId, videoSize, displaySize);
-    m_model.kind = BoxModel::TextBox;
-    m_model.text = text;
-    m_model.font = font;
-    m_model.fontSize = nFontSize;
-    m_model.color = Qt::white;
-    placeCentred(BoxModel::textBoxSize(videoSize));
-    Controls* controls = Controls::instance();
-    connect(controls, &Controls::sOpacity, this, &TContainer::on_Controls_Opacity);
-    connect(controls, &Controls::sText, this, &TContainer::on_Controls_Text);
-    connect(controls, &Controls::sFont, this, &TContainer::on_Controls_Font);
-    connect(controls, &Controls::sFontSize, this, &TContainer::on_Controls_FontSize);
-    connect(controls, &Controls::sFontColor, this, &TContainer::on_Controls_FontColor);
+    setUpWidget(child, boxes, videoSize, displaySize);
+    BoxModel box;
+    box.kind = BoxModel::TextBox;
+    box.text = text;
+    box.font = font;
+    box.fontSize = nFontSize;
+    box.color = Qt::white;
+    box.videoRect = placeCentred(BoxModel::textBoxSize(videoSize));
+    join(box);
 }
 
-TContainer::TContainer(QWidget* parent, int nId, QString imagePath, QSize videoSize,
+TContainer::TContainer(QWidget* parent, BoxList* boxes, QString imagePath, QSize videoSize,
                        QSize displaySize, QWidget* child)
     : QWidget(parent)
 {
-    setUpWidget(child, nId, videoSize, displaySize);
-    m_model.kind = BoxModel::ImageBox;
-    m_model.imagePath = imagePath;
+    setUpWidget(child, boxes, videoSize, displaySize);
+    BoxModel box;
+    box.kind = BoxModel::ImageBox;
+    box.imagePath = imagePath;
     // Upright as a camera meant it; the job blends the same picture.
-    m_picture = QPixmap::fromImage(OverlayPicture::loadUpright(imagePath));
-    if (m_picture.isNull()) {
+    box.picture = OverlayPicture::loadUpright(imagePath);
+    if (box.picture.isNull()) {
         // The layer refuses undecodable files; should one get here anyway,
         // a blank picture keeps every size computation away from zero.
         qCWarning(lcPreview) << "cannot decode" << imagePath;
-        m_picture = QPixmap(std::max(1, videoSize.width() / 7), std::max(1, videoSize.height() / 7));
-        m_picture.fill(Qt::transparent);
+        box.picture = QImage(std::max(1, videoSize.width() / 7), std::max(1, videoSize.height() / 7),
+                             QImage::Format_ARGB32_Premultiplied);
+        box.picture.fill(Qt::transparent);
     }
-    m_model.imageSize = m_picture.size();
-    const QSize size = BoxModel::imageBoxSize(videoSize, m_model.imageSize);
-    placeCentred(size);
-    m_model.scaled = int(size.width() * 100.0 / m_model.imageSize.width());
-    Controls* controls = Controls::instance();
-    connect(controls, &Controls::sScaled, this, &TContainer::on_Controls_Scaled);
-    connect(controls, &Controls::sOpacity, this, &TContainer::on_Controls_Opacity);
+    m_picture = QPixmap::fromImage(box.picture);
+    box.imageSize = box.picture.size();
+    const QSize size = BoxModel::imageBoxSize(videoSize, box.imageSize);
+    box.videoRect = placeCentred(size);
+    box.scaled = int(size.width() * 100.0 / box.imageSize.width());
+    join(box);
 }
 
-void TContainer::setUpWidget(QWidget* child, int id, QSize vs, QSize ds)
+void TContainer::setUpWidget(QWidget* child, BoxList* boxes, QSize vs, QSize ds)
 {
     qRegisterMetaType<TContainer*>("TContainer*");
-    m_id = id;
+    m_list = boxes;
     m_videoSize = vs;
     m_displaySize = ds;
     setAttribute(Qt::WA_DeleteOnClose);
@@ -112,6 +113,49 @@ void TContainer::setUpWidget(QWidget* child, int id, QSize vs, QSize ds)
     setFocus();
 }
 
+void TContainer::join(const BoxModel& box)
+{
+    m_id = m_list->add(box);
+    connect(m_list, &BoxList::sChanged, this, &TContainer::onListChanged);
+    // One box shows as selected: a box selected without ever holding focus
+    // would otherwise keep its handles when another one is chosen.
+    connect(m_list, &BoxList::sSelected, this, [this](int id) {
+        if (id != m_id && m_selected) {
+            m_selected = false;
+            m_drag.reset();
+            repaintLayer();
+        }
+    });
+}
+
+const BoxModel& TContainer::model() const
+{
+    static const BoxModel none;
+    return m_list ? m_list->box(m_id) : none;
+}
+
+void TContainer::write(const std::function<void(BoxModel&)>& change)
+{
+    if (!m_list)
+        return;
+    m_writing = true;
+    m_list->edit(m_id, change);
+    m_writing = false;
+}
+
+void TContainer::onListChanged(int id)
+{
+    if (id != m_id || m_writing)
+        return;
+    // A new scale: the widget keeps its top-left corner.
+    const Letterbox fit(m_videoSize, m_displaySize);
+    const QRect frame(QPoint(0, 0), fit.toDisplay(model().videoRect.size()));
+    const QSize size = BoxDragController::widgetFor(frame).size();
+    if (size != this->size())
+        resize(size);
+    repaintLayer();
+}
+
 double TContainer::getScale() const
 {
     return Letterbox(m_videoSize, m_displaySize).scale();
@@ -120,16 +164,17 @@ double TContainer::getScale() const
 void TContainer::placeFromModel()
 {
     const Letterbox fit(m_videoSize, m_displaySize);
-    setGeometry(BoxDragController::widgetFor(fit.toDisplay(m_model.videoRect)));
+    setGeometry(BoxDragController::widgetFor(fit.toDisplay(model().videoRect)));
 }
 
 void TContainer::updateModelFromWidget()
 {
     const Letterbox fit(m_videoSize, m_displaySize);
-    m_model.videoRect = fit.toVideo(BoxDragController::frameOf(geometry()));
+    const QRect rect = fit.toVideo(BoxDragController::frameOf(geometry()));
+    write([&](BoxModel& b) { b.videoRect = rect; });
 }
 
-void TContainer::placeCentred(QSize videoBoxSize)
+QRect TContainer::placeCentred(QSize videoBoxSize)
 {
     const Letterbox fit(m_videoSize, m_displaySize);
     const QSize s = BoxDragController::widgetFor(QRect(QPoint(0, 0), fit.toDisplay(videoBoxSize))).size();
@@ -139,7 +184,7 @@ void TContainer::placeCentred(QSize videoBoxSize)
                    c + (m_displaySize.height() - s.height()) / 2);
     setGeometry(QRect(p, s));
     // The size stays as asked; only the corner comes from the screen.
-    m_model.videoRect = QRect(fit.toVideo(BoxDragController::frameOf(geometry()).topLeft()), videoBoxSize);
+    return QRect(fit.toVideo(BoxDragController::frameOf(geometry()).topLeft()), videoBoxSize);
 }
 
 void TContainer::onDisplayResized(QSize newDisplaySize)
@@ -150,52 +195,43 @@ void TContainer::onDisplayResized(QSize newDisplaySize)
 
 QRect TContainer::videoRect(bool forDelogo) const
 {
-    return forDelogo ? m_model.delogoRect(m_videoSize) : m_model.videoRect;
+    return forDelogo ? model().delogoRect(m_videoSize) : model().videoRect;
 }
 
 void TContainer::select()
 {
     m_selected = true;
     repaintLayer();
-    publish();
-}
-
-void TContainer::publish()
-{
-    Controls* controls = Controls::instance();
-    if (m_model.kind == BoxModel::TextBox)
-        controls->textValueChange(m_id, m_model.text, m_model.font, m_model.fontSize, m_model.color,
-                                  m_model.opacity);
-    else
-        controls->widgetValue(m_id, m_model.kind, double(m_model.scaled), m_model.opacity);
+    if (m_list)
+        m_list->select(m_id);
 }
 
 void TContainer::startAt(double seconds)
 {
-    m_model.startAt(seconds);
+    write([&](BoxModel& b) { b.startAt(seconds); });
     repaintLayer();
     emit sRangeChanged();
 }
 
 void TContainer::endAt(double seconds)
 {
-    m_model.endAt(seconds);
+    write([&](BoxModel& b) { b.endAt(seconds); });
     repaintLayer();
     emit sRangeChanged();
 }
 
 void TContainer::wholeVideo()
 {
-    m_model.wholeVideo();
+    write([&](BoxModel& b) { b.wholeVideo(); });
     repaintLayer();
     emit sRangeChanged();
 }
 
 void TContainer::setPlaybackTime(double seconds)
 {
-    const bool was = m_model.activeAt(m_time);
+    const bool was = model().activeAt(m_time);
     m_time = seconds;
-    if (was != m_model.activeAt(m_time))
+    if (was != model().activeAt(m_time))
         repaintLayer();
 }
 
@@ -207,7 +243,7 @@ void TContainer::setOutlineOnly(bool outlineOnly)
 
 void TContainer::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (m_model.kind != BoxModel::RemoveArea)
+    if (model().kind != BoxModel::RemoveArea)
         return QWidget::contextMenuEvent(event);
     event->accept();
     emit sContextMenu(this, event->globalPos());
@@ -263,14 +299,18 @@ void TContainer::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QSize layer = parentWidget() ? parentWidget()->size() : QSize(INT_MAX, INT_MAX);
-    const bool image = m_model.kind == BoxModel::ImageBox;
-    const QSize shape = image ? m_model.imageSize : QSize();
+    const bool image = model().kind == BoxModel::ImageBox;
+    const QSize shape = image ? model().imageSize : QSize();
     setGeometry(m_drag.dragTo(geometry(), event->globalPos(), layer, shape));
-    updateModelFromWidget();
-    if (image && m_drag.isResize()) {
-        m_model.followWidth(m_drag.keepsShape());
-        publish();
-    }
+    const Letterbox fit(m_videoSize, m_displaySize);
+    const QRect rect = fit.toVideo(BoxDragController::frameOf(geometry()));
+    const bool scales = image && m_drag.isResize();
+    const bool keepShape = m_drag.keepsShape();
+    write([&](BoxModel& b) {
+        b.videoRect = rect;
+        if (scales)
+            b.followWidth(keepShape);
+    });
     repaintLayer();
     emit newGeometry(geometry());
 }
@@ -320,72 +360,22 @@ void TContainer::focusOutEvent(QFocusEvent* event)
     repaintLayer();  // the frame turns solid again
 }
 
-void TContainer::on_Controls_Scaled(int id, int value)
-{
-    if (id != m_id || m_model.kind != BoxModel::ImageBox)
-        return;
-    m_model.setImageScale(value, m_videoSize);
-    // The widget keeps its top-left corner.
-    const Letterbox fit(m_videoSize, m_displaySize);
-    resize(BoxDragController::widgetFor(QRect(QPoint(0, 0), fit.toDisplay(m_model.videoRect.size()))).size());
-    repaintLayer();
-}
-
-void TContainer::on_Controls_Opacity(int id, int value)
-{
-    if (id != m_id)
-        return;
-    m_model.opacity = value;
-    repaintLayer();
-}
-
-void TContainer::on_Controls_Text(int id, QString value)
-{
-    if (id != m_id)
-        return;
-    m_model.text = value;
-    repaintLayer();
-}
-
-void TContainer::on_Controls_Font(int id, QFont value)
-{
-    if (id != m_id)
-        return;
-    m_model.font = value;
-    repaintLayer();
-}
-
-void TContainer::on_Controls_FontSize(int id, int value)
-{
-    if (id != m_id)
-        return;
-    m_model.fontSize = value;
-    repaintLayer();
-}
-
-void TContainer::on_Controls_FontColor(int id, QColor value)
-{
-    if (id != m_id)
-        return;
-    m_model.color = value;
-    repaintLayer();
-}
-
 bool TContainer::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && watched == parentWidget() && !isHidden()) {
-        if (m_model.kind == BoxModel::TextBox)
-            m_picture = BoxPainter::renderText(m_model);
+        const BoxModel& box = model();
+        if (box.kind == BoxModel::TextBox)
+            m_picture = BoxPainter::renderText(box);
         QPainter p(parentWidget());
-        BoxPainter::paint(p, geometry(), m_model, m_selected, m_picture, m_outlineOnly,
-                          m_model.kind != BoxModel::RemoveArea || m_model.activeAt(m_time));
+        BoxPainter::paint(p, geometry(), box, m_selected, m_picture, m_outlineOnly,
+                          model().kind != BoxModel::RemoveArea || model().activeAt(m_time));
     }
     return QWidget::eventFilter(watched, event);
 }
 
 QPixmap TContainer::getPixmap()
 {
-    if (m_model.kind == BoxModel::TextBox)
-        m_picture = BoxPainter::renderText(m_model);
+    if (model().kind == BoxModel::TextBox)
+        m_picture = BoxPainter::renderText(model());
     return m_picture;
 }

@@ -3,36 +3,42 @@
 #include <QFont>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include "BoxDragController.h"
-#include "BoxModel.h"
+#include "model/BoxList.h"
+#include "model/BoxModel.h"
 
 // One box over the video preview: a removal area (kind 0), a text watermark
 // (kind 1) or an image watermark (kind 2). The box itself (BoxModel) lives
-// in video pixels; this widget shows it on the overlay layer as its frame
-// plus a band for the handles, follows the mouse (BoxDragController) and the
-// keys, and paints onto the layer while the layer paints (BoxPainter).
-// GUI thread only.
+// in video pixels in the layer's BoxList; this widget shows it on the
+// overlay layer as its frame plus a band for the handles, writes the mouse's
+// and the keys' changes into the list (BoxDragController), follows the
+// list's changes, and paints onto the layer while the layer paints
+// (BoxPainter). GUI thread only.
 class TContainer : public QWidget
 {
     Q_OBJECT
 public:
     enum Kind { RemoveArea = BoxModel::RemoveArea, TextBox = BoxModel::TextBox, ImageBox = BoxModel::ImageBox };
 
-    // A removal area drawn by the user; (x, y, w, h) is the dragged frame.
-    TContainer(QWidget* parent, int nId, int x, int y, int w, int h, QSize videoSize,
+    // Each constructor adds its box to boxes. A removal area drawn by the
+    // user; (x, y, w, h) is the dragged frame.
+    TContainer(QWidget* parent, BoxList* boxes, int x, int y, int w, int h, QSize videoSize,
                QSize displaySize, QWidget* child = nullptr);
     // A default removal area, a seventh of the video, centred.
-    TContainer(QWidget* parent, int nId, QSize videoSize, QSize displaySize,
+    TContainer(QWidget* parent, BoxList* boxes, QSize videoSize, QSize displaySize,
                QWidget* child = nullptr);
-    TContainer(QWidget* parent, int nId, QString text, QFont font, int nFontSize,
+    TContainer(QWidget* parent, BoxList* boxes, QString text, QFont font, int nFontSize,
                QSize videoSize, QSize displaySize, QWidget* child = nullptr);
-    TContainer(QWidget* parent, int nId, QString imagePath, QSize videoSize, QSize displaySize,
-               QWidget* child = nullptr);
+    TContainer(QWidget* parent, BoxList* boxes, QString imagePath, QSize videoSize,
+               QSize displaySize, QWidget* child = nullptr);
 
     // The frame in video pixels; forDelogo keeps it one pixel inside every
     // edge and gives an empty rectangle when it covers no picture.
@@ -47,24 +53,28 @@ public:
     // While the cleaned picture is shown, areas draw only their frame.
     void setOutlineOnly(bool outlineOnly);
     void onDisplayResized(QSize newDisplaySize);
+    // The box left the list; the widget is on its way out and reads nothing
+    // more from it (its number may be given again).
+    void detach() { m_list = nullptr; }
 
-    const BoxModel& model() const { return m_model; }
+    // An empty box once detached.
+    const BoxModel& model() const;
     int id() const { return m_id; }
-    int type() const { return m_model.kind; }
+    int type() const { return model().kind; }
     bool isSelected() const { return m_selected; }
-    QString getImagePath() const { return m_model.imagePath; }
+    QString getImagePath() const { return model().imagePath; }
     // For a text box the text is rendered afresh, so the picture is right even
     // when the layer has not painted since the last change.
     QPixmap getPixmap();
-    int getOpacity() const { return m_model.opacity; }
-    int getScaled() const { return m_model.scaled; }
-    QString getText() const { return m_model.text; }
-    QFont getFont() const { return m_model.font; }
-    int getFontSize() const { return m_model.fontSize; }
-    QColor getColor() const { return m_model.color; }
+    int getOpacity() const { return model().opacity; }
+    int getScaled() const { return model().scaled; }
+    QString getText() const { return model().text; }
+    QFont getFont() const { return model().font; }
+    int getFontSize() const { return model().fontSize; }
+    QColor getColor() const { return model().color; }
     // The frame's corner and size in video pixels.
-    QPoint getVideoPos() const { return m_model.videoRect.topLeft(); }
-    QSize getVideoBoxSize() const { return m_model.videoRect.size(); }
+    QPoint getVideoPos() const { return model().videoRect.topLeft(); }
+    QSize getVideoBoxSize() const { return model().videoRect.size(); }
     // Video pixels per layer pixel.
     double getScale() const;
     int getDragMode() const { return int(m_drag.mode()); }
@@ -79,14 +89,6 @@ signals:
     // Right click on a removal area.
     void sContextMenu(TContainer* box, QPoint globalPos);
 
-public slots:
-    void on_Controls_Scaled(int nId, int nScaled);
-    void on_Controls_Opacity(int nId, int nOpacity);
-    void on_Controls_Text(int nId, QString text);
-    void on_Controls_Font(int nId, QFont font);
-    void on_Controls_FontSize(int nId, int nFontSize);
-    void on_Controls_FontColor(int nId, QColor color);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -98,21 +100,26 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void setUpWidget(QWidget* child, int nId, QSize videoSize, QSize displaySize);
+    void setUpWidget(QWidget* child, BoxList* boxes, QSize videoSize, QSize displaySize);
+    // Adds the box to the list and follows the list's changes to it.
+    void join(const BoxModel& box);
     // Places the widget for the model's frame under the current sizes.
     void placeFromModel();
     // Takes the frame from the widget's geometry after a move or resize.
     void updateModelFromWidget();
-    void placeCentred(QSize videoBoxSize);
+    // Places the widget centred and returns its frame in video pixels.
+    QRect placeCentred(QSize videoBoxSize);
+    void write(const std::function<void(BoxModel&)>& change);
+    void onListChanged(int id);
     void setDragCursor(BoxDragController::Mode mode, bool pressed);
-    // Sends the box's values to the property panel.
-    void publish();
     void repaintLayer();
     void deleteMe();
 
-    BoxModel m_model;
-    BoxDragController m_drag;
+    QPointer<BoxList> m_list;
     int m_id = 0;
+    // The list's change comes from this widget; its geometry is already right.
+    bool m_writing = false;
+    BoxDragController m_drag;
     bool m_selected = false;
     QSize m_videoSize;
     QSize m_displaySize;

@@ -28,6 +28,7 @@
 #include "update/Upgrade10Dlg.h"
 #include "update/UpgradeChecking.h"
 #include "update/UpgradeForce10Dlg.h"
+#include "jobs/JobQueue.h"
 #include "update/UpgradeLatestVersion.h"
 #include "update/UpgradeProgress10Dlg.h"
 
@@ -37,7 +38,7 @@ const char* const kHelpCenterUrl = "https://www.plumora.app/help-center-3/";
 }
 
 MainWindow::MainWindow(QWidget* parent)
-    : BaseDialog(parent, true), ui(new Ui::MainWindow), oneSecondTimer(new QTimer(this))
+    : BaseDialog(parent, true), ui(new Ui::MainWindow)
 {
     s_instance = this;
 
@@ -92,7 +93,14 @@ MainWindow* MainWindow::instance()
 
 void MainWindow::setSingleInstance(SingleInstance* single)
 {
+    if (singleInstance)
+        disconnect(singleInstance, nullptr, this, nullptr);
     singleInstance = single;
+    if (!single)
+        return;
+    connect(single, &SingleInstance::requestArrived, this, &MainWindow::onOneSecondTimerTimeout);
+    // Requests queued before this call have announced themselves already.
+    QTimer::singleShot(0, this, &MainWindow::onOneSecondTimerTimeout);
 }
 
 void MainWindow::onInit()
@@ -104,8 +112,6 @@ void MainWindow::onInit()
     // not bring a second prompt through these slots.
     connect(upgrade, &Upgrade::sCheckFailed, this, &MainWindow::disconnectUpgrade);
     VideoPlayer::initLibraries();
-    connect(oneSecondTimer, &QTimer::timeout, this, &MainWindow::onOneSecondTimerTimeout);
-    oneSecondTimer->start(1000);
     startSilentCheck();
 }
 
@@ -234,7 +240,7 @@ void MainWindow::on_closeBtn_clicked()
     // stack a second question on top of it.
     if (bAskingToQuit)
         return;
-    if (Config::instance()->isRemoving || Config::instance()->isAdding) {
+    if (JobQueue::instance()->hasActive()) {
         QuitProcessMessageBox box(this);
         bAskingToQuit = true;
         const int answer = box.exec();
@@ -247,13 +253,10 @@ void MainWindow::on_closeBtn_clicked()
 
 void MainWindow::quitNow()
 {
-    const bool bRemoving = Config::instance()->isRemoving;
-    const bool bAdding = Config::instance()->isAdding;
-    if (bRemoving)
-        ui->videoRemovePage->on_cancelBtn_clicked();
-    else if (bAdding)
-        ui->videoAddPage->on_cancelBtn_clicked();
-    if (bRemoving || bAdding) {
+    JobQueue* queue = JobQueue::instance();
+    if (queue->hasActive()) {
+        // Every page hears of its job's cancel and shows its idle bar.
+        queue->cancelAll();
         // The exit below skips the event loop, so the cancelled job's
         // deferred deletion would never run: its lock files would stay in
         // the user's folders. Delete it now.

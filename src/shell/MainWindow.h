@@ -2,8 +2,9 @@
 #include "app/StartRequest.h"
 #include "uikit/BaseDialog.h"
 
+#include <QPointer>
+
 class QCloseEvent;
-class QTimer;
 class SingleInstance;
 namespace Ui { class MainWindow; }
 
@@ -17,8 +18,8 @@ public:
     ~MainWindow() override;
 
     static MainWindow* instance();
-    // Where later starts leave their requests; served once a second from
-    // onInit on (the window comes to the front and opens the request).
+    // Where later starts leave their requests; each is served as it arrives
+    // (the window comes to the front and opens the request).
     void setSingleInstance(SingleInstance* single);
     // Opens a start's file on the page it asks for. A file that is missing
     // or not one of the accepted video types shows "Please add a video!".
@@ -44,6 +45,8 @@ private slots:
     void on_option_openHelpCenter();
     void on_option_checkUpdate();
     void on_option_About();
+    // Serves the queued requests of later starts; runs on
+    // SingleInstance::requestArrived.
     void onOneSecondTimerTimeout();
 
 protected:
@@ -57,8 +60,7 @@ private:
     void startSilentCheck();
 
     Ui::MainWindow* ui;
-    QTimer* oneSecondTimer;
-    SingleInstance* singleInstance = nullptr;
+    QPointer<SingleInstance> singleInstance;
     bool bQuitting = false;
     bool bAskingToQuit = false;
 };

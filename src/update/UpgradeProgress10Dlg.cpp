@@ -62,7 +62,8 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(const QString& notes, QWidget* parent
     m_showPackage->setObjectName(QStringLiteral("showPackageBtn"));
     m_showPackage->setCursor(Qt::PointingHandCursor);
     m_showPackage->setStyleSheet(m_clickHere->styleSheet());
-    buttonRow()->insertWidget(1, m_showPackage);
+    // Below the heading that says why, where a long translation has room.
+    body()->insertWidget(body()->indexOf(m_heading) + 1, m_showPackage, 0, Qt::AlignLeft);
     m_cancel = addButton("cancelBtnLabel", false);
     m_retry = addButton("retryBtnLabel", true);
 
@@ -170,7 +171,8 @@ void UpgradeProgress10Dlg::showView(View view)
     m_failedLabel->setVisible(view == View::Failed || view == View::Damaged);
     const bool installing = view == View::Installing || view == View::Installed;
     m_progressWd->setVisible(progress || installing);
-    m_clickHere->setVisible(!progress && !installing);
+    // The package is here already when only its installation failed.
+    m_clickHere->setVisible(!progress && !installing && view != View::NotInstalled);
     m_showPackage->setVisible(view == View::NotInstalled);
     m_retry->setVisible(view != View::WebOnly && view != View::Installing);
     retranslate();

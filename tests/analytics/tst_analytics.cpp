@@ -287,6 +287,7 @@ void AnalyticsTest::sendingOffHoldsHits()
     // Off again: new hits wait once more.
     client->setIsSending(false);
     client->sendEvent("Test", "three");
+    // Many intervals pass with sending off.
     QTest::qWait(300);
     QCOMPARE(collector->requests().size(), 2);
     client->setIsSending(true);
@@ -304,6 +305,7 @@ void AnalyticsTest::togglingSendingDuringPostSendsOnce()
     // Off and on restarts the timer while the first post waits for its reply.
     client->setIsSending(false);
     client->setIsSending(true);
+    // Many intervals pass; a second post must not start meanwhile.
     QTest::qWait(300);
     QCOMPARE(collector->requests().size(), 1);
 

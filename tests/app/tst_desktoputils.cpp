@@ -350,6 +350,7 @@ void TestDesktopUtils::showInFolderOutsideBmpOpensFolder()
     showInFolder(folder + "/clip.mp4");
     QCOMPARE(recorder.urls.size(), 1);
     QCOMPARE(recorder.urls[0].toLocalFile(), folder);
+    // Let a wrong call to the file manager show up before checking that none happened.
     QTest::qWait(200);
     QVERIFY(fileManager.shown.isEmpty());
 }

@@ -119,12 +119,9 @@ private:
     }
     static bool waitUntilListening(QProcess& p, const QString& runtimeDir)
     {
-        for (int i = 0; i < 300 && p.state() != QProcess::NotRunning; ++i) {
-            if (listening(runtimeDir + "/plumora.socket"))
-                return true;
-            QTest::qWait(100);
-        }
-        return false;
+        const QString socket = runtimeDir + "/plumora.socket";
+        QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning || listening(socket); }, 30000);
+        return p.state() != QProcess::NotRunning && listening(socket);
     }
     static void stop(QProcess& p)
     {
@@ -259,8 +256,10 @@ void TestSingleInstance::requestReachesRunningInstance()
     SingleInstance running(name);
     QVERIFY(running.tryRun());
     QVERIFY(!running.takeRequest());
+    QSignalSpy arrived(&running, &SingleInstance::requestArrived);
 
     QVERIFY(!startFromOtherThread(name, request));
+    QCOMPARE(arrived.count(), 1);
     StartRequest got;
     got.page = StartPage(-1);
     QVERIFY(running.takeRequest(&got));
@@ -282,6 +281,7 @@ void TestSingleInstance::foreignDataIsDropped()
     const QString name = m_tmp.path() + "/foreign.socket";
     SingleInstance running(name);
     QVERIFY(running.tryRun());
+    QSignalSpy arrived(&running, &SingleInstance::requestArrived);
 
     QLocalSocket peer;
     peer.connectToServer(name);
@@ -290,6 +290,7 @@ void TestSingleInstance::foreignDataIsDropped()
     peer.flush();
     QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QLocalSocket::UnconnectedState, 10000);
     QVERIFY(!running.takeRequest());
+    QCOMPARE(arrived.count(), 0);
 
     // Still serving.
     const StartRequest request{StartPage::Remove, "/v/a.mp4"};

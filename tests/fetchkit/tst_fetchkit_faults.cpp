@@ -249,6 +249,7 @@ void TestFetchkitFaults::cancelMidwayLeavesNothing()
     QCOMPARE(cancelDownoad(id), 0);
     const int reported = Log::count(id);
     QVERIFY(noTraces(dest));
+    // Time for a report after the cancel, which must not come.
     QTest::qWait(500);
     QCOMPARE(Log::count(id), reported);
     QVERIFY(!Log::has(Log::events(id), Log::Done, -1));
@@ -275,6 +276,7 @@ void TestFetchkitFaults::terminationAllStopsEveryTask()
         counts << Log::count(id);
     for (const QString& d : dests)
         QVERIFY2(noTraces(d), qPrintable(d));
+    // Time for a report after the stop, which must not come.
     QTest::qWait(500);
     for (int i = 0; i < ids.size(); ++i)
         QCOMPARE(Log::count(ids[i]), counts[i]);

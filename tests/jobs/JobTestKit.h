@@ -25,6 +25,7 @@ struct Run {
     QSignalSpy* progress = nullptr;
     QString reason;
     FfmpegFailure::Cause cause = FfmpegFailure::Cause::Other;
+    JobState state = JobState::Waiting;  // as the end was reported
     explicit Run(RemoveProcess* j) : job(j)
     {
         finish = new QSignalSpy(j, &RemoveProcess::sFinish);
@@ -33,6 +34,7 @@ struct Run {
         QObject::connect(j, &RemoveProcess::sFinish, j, [this] {
             reason = job->failureReason();
             cause = job->failureCause();
+            state = job->state();
         });
     }
     ~Run() { delete finish; delete progress; }

@@ -50,7 +50,7 @@ OverlayItem imageItem(const QString& path, QRect rect, int nOpacity)
 {
     OverlayItem item;
     item.imagePath = path;
-    item.pixmap = QPixmap::fromImage(OverlayPicture::loadUpright(path));
+    item.image = OverlayPicture::loadUpright(path);
     item.rect = rect;
     item.nOpacity = nOpacity;
     return item;
@@ -140,7 +140,8 @@ void TestAddProcess::commandLine()
 
 void TestAddProcess::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!Config::instance()->isAdding, 10000);
+    // A job that ended or was cancelled is gone before the next test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestAddProcess::picturesLandWherePlaced()
@@ -151,19 +152,17 @@ void TestAddProcess::picturesLandWherePlaced()
     const QRect textRect(20, 150, 120, 40);
     OverlayItem text;
     text.rect = textRect;
-    text.pixmap = QPixmap::fromImage(OverlayPicture::renderText(
-        "TEST", QFont("DejaVu Sans"), 20, Qt::white, textRect.size(), textRect.size()));
+    text.image = OverlayPicture::renderText(
+        "TEST", QFont("DejaVu Sans"), 20, Qt::white, textRect.size(), textRect.size());
 
     const QString dest = m_out.path() + "/placed.mp4";
     auto* job = new AddProcess(dest, clip, {imageItem(m_red, redRect, 30), text},
                                m_out.path() + "/a.lock", m_out.path() + "/b.lock");
-    QVERIFY(job->bValid);
-    QVERIFY(Config::instance()->isAdding);
+    QCOMPARE(job->state(), JobState::Running);
     AddRun run(job);
     QVERIFY(QDir(run.tempPath).exists("p2.png"));
     QVERIFY(run.wait());
     QCOMPARE(run.exitCode(), 0);
-    QVERIFY(!Config::instance()->isAdding);
     QTRY_VERIFY(run.job.isNull());
     QVERIFY(!QDir(run.tempPath).exists());
 
@@ -238,8 +237,8 @@ void TestAddProcess::cancelLeavesNothing()
     QVERIFY(!clip.isEmpty());
     OverlayItem text;
     text.rect = QRect(10, 10, 200, 60);
-    text.pixmap = QPixmap::fromImage(OverlayPicture::renderText(
-        "Cancel", QFont("DejaVu Sans"), 20, Qt::white, text.rect.size(), text.rect.size()));
+    text.image = OverlayPicture::renderText(
+        "Cancel", QFont("DejaVu Sans"), 20, Qt::white, text.rect.size(), text.rect.size());
     const QString dest = m_out.path() + "/cancelled/out.mp4";
     QDir().mkpath(m_out.path() + "/cancelled");
     auto* job = new AddProcess(dest, clip, {text}, m_out.path() + "/a.lock", m_out.path() + "/b.lock");
@@ -248,8 +247,8 @@ void TestAddProcess::cancelLeavesNothing()
     QVERIFY(progress.wait(60000));
     QVERIFY(QDir(run.tempPath).exists("p1.png"));
 
-    QVERIFY(QMetaObject::invokeMethod(job, "on_cancelProcess"));
-    QVERIFY(!Config::instance()->isAdding);
+    QVERIFY(QMetaObject::invokeMethod(job, "cancel"));
+    QCOMPARE(job->state(), JobState::Cancelled);
     QTRY_VERIFY_WITH_TIMEOUT(run.job.isNull(), 20000);
     QVERIFY(!QDir(run.tempPath).exists());
     QCOMPARE(QDir(m_out.path() + "/cancelled").entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -259,6 +258,8 @@ void TestAddProcess::cancelLeavesNothing()
         QVERIFY(f.at(1).toBool());
 }
 
+// Without a folder for the pictures nothing runs, and the user hears why
+// (it used to end silently, with Start seeming to do nothing).
 void TestAddProcess::noTemporaryFolderStartsNothing()
 {
     const QString clip = greyClip("add-grey-320x240.mp4", 320, 240, 2);
@@ -272,11 +273,14 @@ void TestAddProcess::noTemporaryFolderStartsNothing()
     qputenv("TMPDIR", saved);
     QPointer<AddProcess> guard(job);
     QSignalSpy finish(job, &AddProcess::sFinish);
-    QVERIFY(!job->bValid);
-    QVERIFY(!Config::instance()->isAdding);
+    QString reason;
+    connect(job, &AddProcess::sFinish, job, [&] { reason = job->failureReason(); });
     QTRY_VERIFY(guard.isNull());
-    QVERIFY(finish.isEmpty());
+    QCOMPARE(finish.size(), 1);
+    QCOMPARE(finish.first().at(0).toInt(), int(FfmpegJob::kNotPreparedExitCode));
+    QVERIFY2(reason.startsWith("No temporary folder for the watermark pictures"), qPrintable(reason));
     QVERIFY(!QFile::exists(m_out.path() + "/never.mp4"));
+    QVERIFY(!QFile::exists(m_out.path() + "/a.lock"));
 }
 
 PLUMORA_TEST_MAIN_WITH_HOME(TestAddProcess, QGuiApplication)

@@ -12,7 +12,6 @@
 #include "JobTestKit.h"
 #include "TestHome.h"
 #include "TestMedia.h"
-#include "app/Config.h"
 
 using namespace JobTestKit;
 
@@ -201,10 +200,18 @@ private slots:
 
         const QString src = source(kind);
         QVERIFY2(!src.isEmpty(), "ffmpeg could not make the source");
-        Config::instance()->setOutputQuality(EncodePlan::Quality::SameAsSource);
-        Config::instance()->setKeepSourceCodec(keepCodec);
         QTemporaryDir out;
-        Run job(new RemoveProcess(out.path() + "/out.mp4", src, QVector<QRect>{kArea}, out.path() + "/t1", out.path() + "/t2"));
+        JobSpec spec;
+        spec.kind = JobSpec::Kind::Removal;
+        spec.sourcePath = src;
+        spec.outputPath = out.path() + "/out.mp4";
+        spec.sourceLockPath = out.path() + "/t1";
+        spec.outputLockPath = out.path() + "/t2";
+        spec.areas = RemoveProcess::wholeVideo({kArea});
+        spec.encode.quality = EncodePlan::Quality::SameAsSource;
+        spec.encode.keepSourceCodec = keepCodec;
+        Run job(new RemoveProcess(spec));
+        job.job->start();
         QTRY_VERIFY_WITH_TIMEOUT(job.job.isNull(), 180000);
         QCOMPARE(job.exitCode(), 0);
         const QString dest = job.destPath();

@@ -104,9 +104,9 @@ QVector<OverlayItem> TestOverlayGraph::items(const QVector<ItemRow>& rows) const
     for (const ItemRow& s : rows) {
         OverlayItem item;
         item.imagePath = s.file.isEmpty() ? QString() : files.value(s.file);
-        QPixmap pixmap(s.pixmap);
-        pixmap.fill(Qt::green);
-        item.pixmap = pixmap;
+        QImage picture(s.pixmap, QImage::Format_ARGB32);
+        picture.fill(Qt::green);
+        item.image = picture;
         item.rect = s.rect;
         item.nOpacity = s.nOpacity;
         out << item;
@@ -243,11 +243,11 @@ void TestOverlayGraph::picturesShowWhatIsVisible()
     QImage striped = solid({100, 40}, Qt::blue);
     QPainter(&striped).fillRect(0, 0, 10, 40, Qt::red);
     OverlayItem cut;
-    cut.pixmap = QPixmap::fromImage(striped);
+    cut.image = striped;
     cut.rect = QRect(-10, 0, 100, 40);
     OverlayItem turned;
     turned.imagePath = files["$JPEG"];
-    turned.pixmap = QPixmap(20, 40);
+    turned.image = QImage(20, 40, QImage::Format_ARGB32);
     turned.rect = QRect(0, 0, 20, 40);
 
     QTemporaryDir out;
@@ -278,15 +278,15 @@ void TestOverlayGraph::graphRunsThroughFfmpeg()
     OverlayItem red;  // own file, 30 % transparent
     red.imagePath = fixtures.filePath("red40.png");
     QVERIFY(solid({40, 40}, Qt::red).save(red.imagePath));
-    red.pixmap = QPixmap(40, 40);
+    red.image = QImage(40, 40, QImage::Format_ARGB32);
     red.rect = QRect(100, 60, 40, 40);
     red.nOpacity = 30;
     OverlayItem green;  // cut at the left edge, written by us
-    green.pixmap = QPixmap::fromImage(solid({60, 30}, Qt::green));
+    green.image = solid({60, 30}, Qt::green);
     green.rect = QRect(-20, 150, 60, 30);
     OverlayItem blue;  // animated gif, looped for the whole clip
     blue.imagePath = files["$GIF"];
-    blue.pixmap = QPixmap(64, 48);
+    blue.image = QImage(64, 48, QImage::Format_ARGB32);
     blue.rect = QRect(200, 20, 64, 48);
 
     QTemporaryDir out;

@@ -191,16 +191,16 @@ private slots:
         const QString srcLock = QFileInfo(m_clip).absolutePath() + "/temp4242";
         const QString dstLock = out.path() + "/temp4242";
         Run run(new RemoveProcess(dest, m_clip, {kRemove}, srcLock, dstLock));
-        QVERIFY(run.job->bValid);
+        QCOMPARE(run.job->state(), JobState::Running);
         // The locks are gone by the time the end is reported (the page opens
         // its dialog from there). A cancel arriving after the end must leave
         // the result alone.
         bool locksAtEnd = true;
         connect(run.job, &RemoveProcess::sFinish, run.job, [&] {
             locksAtEnd = QFile::exists(srcLock) || QFile::exists(dstLock);
-            QMetaObject::invokeMethod(run.job, "on_cancelProcess");
+            QMetaObject::invokeMethod(run.job, "cancel");
         });
-        QVERIFY(Config::instance()->isRemoving);
+        QCOMPARE(run.job->state(), JobState::Running);
         QVERIFY(QFile::exists(srcLock));
         QVERIFY(QFile::exists(dstLock));
 
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(run.destPath(), dest);
         QCOMPARE(run.reason, QString());
         QVERIFY(!locksAtEnd);
-        QVERIFY(!Config::instance()->isRemoving);
+        QCOMPARE(run.state, JobState::Succeeded);
         // Only the result is left: no lock, no temporary file.
         QCOMPARE(filesIn(out.path()), QStringList{"clean.mp4"});
 
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(fileHash(m_clip), sourceBefore);
         // The source is at fault, though the missing one shares the folder.
         QCOMPARE(run.cause, FfmpegFailure::Cause::Other);
-        QVERIFY(!Config::instance()->isRemoving);
+        QCOMPARE(run.state, JobState::Failed);
     }
 
     // The output folder goes away while ffmpeg works: the failure names the
@@ -305,17 +305,18 @@ private slots:
         for (const QString& t : tasks)
             QCOMPARE(getpriority(PRIO_PROCESS, t.toUInt()), 10);
 
-        QVERIFY(QMetaObject::invokeMethod(run.job, "on_cancelProcess"));
-        QVERIFY(!Config::instance()->isRemoving);
+        QVERIFY(QMetaObject::invokeMethod(run.job, "cancel"));
+        QCOMPARE(run.job->state(), JobState::Cancelled);
 
         QTRY_VERIFY_WITH_TIMEOUT(run.job.isNull(), 30000);
         QVERIFY(ffmpegChildren().isEmpty());
         QVERIFY(run.finish->count() <= 1);
-        if (run.finish->count() == 1)
+        if (run.finish->count() == 1) {
             QCOMPARE(run.cancelled(), true);
+            QCOMPARE(run.state, JobState::Cancelled);
+        }
         QCOMPARE(readFile(dest), QByteArray("the user's own file"));
         QCOMPARE(filesIn(out.path()), QStringList{"taken.mp4"});
-        QVERIFY(!Config::instance()->isRemoving);
     }
 
     // The application dies (logout, crash): no file appears under any final
@@ -368,14 +369,14 @@ private slots:
         QTemporaryDir out;
         const QString dest = out.path() + "/never.mp4";
         Run run(new RemoveProcess(dest, m_clip, {kRemove}, out.path() + "/temp5", out.path() + "/temp5"));
-        QVERIFY(run.job->bValid);
+        QCOMPARE(run.job->state(), JobState::Running);
         QTRY_VERIFY_WITH_TIMEOUT(run.job.isNull(), 20000);
         QCOMPARE(run.finish->count(), 1);
         QVERIFY(run.exitCode() != 0);
         QCOMPARE(run.cancelled(), false);
         QCOMPARE(run.destPath(), dest);
         QCOMPARE(run.reason, QString("ffmpeg could not be started"));
-        QVERIFY(!Config::instance()->isRemoving);
+        QCOMPARE(run.state, JobState::Failed);
         QCOMPARE(filesIn(out.path()), QStringList());
     }
 

@@ -245,10 +245,15 @@ void TestPackage::installedCopyRunsWithoutTheSourceFolder()
     app.waitForFinished(10000);
     const bool quitChecked = false;
 #endif
-    // Nothing went wrong on the way: no warning of any kind.
+    // Nothing went wrong on the way: no warning of any kind, except the
+    // silent update check's, which fails on a machine without network once
+    // it gets that far before the SIGTERM.
     const QString err = QString::fromLocal8Bit(app.readAllStandardError());
-    for (const QString& line : err.split('\n'))
+    for (const QString& line : err.split('\n')) {
+        if (line == QLatin1String("warning: update check failed"))
+            continue;
         QVERIFY2(!QRegularExpression("^(warning|critical|fatal): ").match(line).hasMatch(), qPrintable(line));
+    }
     if (!quitChecked)
         QSKIP("the quit on SIGTERM is checked once the application handles the signal");
 }

@@ -1,6 +1,7 @@
 // The column beside the addition preview: filling the text and image panels
-// from a box, the changes they send through Controls, the sliders and their
-// number boxes, the colour dialog and the image file dialog.
+// from the selected box of a BoxList, the changes they write to it, the
+// sliders and their number boxes, the colour dialog and the image file
+// dialog.
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
@@ -18,7 +19,7 @@
 #include "app/Config.h"
 #include "pages/AddTextPage.h"
 #include "pages/EditAddPage.h"
-#include "preview/Controls.h"
+#include "model/BoxList.h"
 
 class TestAddPanels : public QObject
 {
@@ -43,17 +44,46 @@ private slots:
 
 private:
     template <typename T> T* child(const char* name) { return requireChild<T>(column, name); }
-    void showText(int nId, int nFontSize = 36, QColor color = Qt::white)
+    // A text or image box added to the list and selected, so the column
+    // shows it; returns its number.
+    int showText(int nFontSize = 36, QColor color = Qt::white, int transparency = 25)
     {
-        column->showTextValue(nId, "Hello", QFont("DejaVu Sans"), nFontSize, color, 25);
+        BoxModel box;
+        box.kind = BoxModel::TextBox;
+        box.text = "Hello";
+        box.font = QFont("DejaVu Sans");
+        box.fontSize = nFontSize;
+        box.color = color;
+        box.opacity = transparency;
+        return addAndSelect(box);
+    }
+    int showImage(int scale, int transparency)
+    {
+        BoxModel box;
+        box.kind = BoxModel::ImageBox;
+        box.imageSize = QSize(100, 50);
+        box.scaled = scale;
+        box.videoRect = QRect(0, 0, scale, scale / 2);
+        box.opacity = transparency;
+        return addAndSelect(box);
+    }
+    int addAndSelect(const BoxModel& box)
+    {
+        const int id = boxes->add(box);
+        boxes->select(id);
+        return id;
     }
 
     EditAddPage* column = nullptr;
+    BoxList* boxes = nullptr;
 };
 
 void TestAddPanels::init()
 {
     column = new EditAddPage;
+    boxes = new BoxList(column);
+    boxes->setVideoSize(QSize(1280, 720));
+    column->setBoxList(boxes);
     column->resize(287, 507);
     column->show();
     QVERIFY(QTest::qWaitForWindowExposed(column));
@@ -91,21 +121,18 @@ void TestAddPanels::fontSizeChoice()
     auto* sizes = child<QComboBox>("fontSizeCombo");
     QCOMPARE(sizes->count(), 24);
     QCOMPARE(sizes->itemText(11), QString("72"));
-    QSignalSpy size(Controls::instance(), &Controls::sFontSize);
-    QSignalSpy text(Controls::instance(), &Controls::sText);
+    const int other = showText(8);
+    QSignalSpy changed(boxes, &BoxList::sChanged);
 
-    showText(7, boxSize);
+    const int id = showText(boxSize);
 
     QCOMPARE(sizes->currentText(), shown);
-    if (sent) {
-        QCOMPARE(size.count(), 1);
-        QCOMPARE(size.at(0), (QVariantList{7, sent}));
-    } else {
-        QCOMPARE(size.count(), 0);
-    }
-    // Filling the panel already speaks for the box being shown.
-    QCOMPARE(text.count(), 1);
-    QCOMPARE(text.at(0), (QVariantList{7, QString("Hello")}));
+    QCOMPARE(boxes->box(id).fontSize, sent ? sent : boxSize);
+    // Filling the panel already writes to the box being shown, and only to it.
+    QCOMPARE(boxes->box(other).fontSize, 8);
+    QVERIFY(!changed.isEmpty());
+    for (const QVariantList& change : changed)
+        QCOMPARE(change.at(0).toInt(), id);
 }
 
 void TestAddPanels::colorDialog_data()
@@ -127,7 +154,7 @@ void TestAddPanels::colorDialog()
     QFETCH(QColor, answer);
     QFETCH(QString, style);
 
-    showText(3, 36, QColor(0, 128, 0));
+    const int id = showText(36, QColor(0, 128, 0));
     auto* button = child<QPushButton>("colorBtn");
     const QString before = button->styleSheet();
     QCOMPARE(before, QString("QPushButton#colorBtn{border: 1px solid #C5C5C5; "
@@ -137,18 +164,18 @@ void TestAddPanels::colorDialog()
         initial = c;
         return answer;
     });
-    QSignalSpy color(Controls::instance(), &Controls::sFontColor);
+    QSignalSpy changed(boxes, &BoxList::sChanged);
 
     QTest::mouseClick(button, Qt::LeftButton);
 
     QCOMPARE(initial, QColor(0, 128, 0));
     if (style.isEmpty()) {
-        QCOMPARE(color.count(), 0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(boxes->box(id).color, QColor(0, 128, 0));
         QCOMPARE(button->styleSheet(), before);
     } else {
-        QCOMPARE(color.count(), 1);
-        QCOMPARE(color.at(0).at(0).toInt(), 3);
-        QCOMPARE(color.at(0).at(1).value<QColor>(), answer);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(boxes->box(id).color, answer);
         QCOMPARE(button->styleSheet(), style);
     }
 }
@@ -157,9 +184,9 @@ void TestAddPanels::colorDialog()
 // chosen for it.
 void TestAddPanels::colorDialogOpensOnBoxColor()
 {
-    showText(3, 36, QColor(0, 128, 0));
+    const int id = showText(36, QColor(0, 128, 0));
     auto* button = child<QPushButton>("colorBtn");
-    QSignalSpy sent(Controls::instance(), &Controls::sFontColor);
+    QSignalSpy changed(boxes, &BoxList::sChanged);
     // Answers the modal dialog once it shows: notes its colour, then picks
     // answer (an invalid colour cancels).
     auto openAndAnswer = [&](const QColor& answer) {
@@ -185,12 +212,12 @@ void TestAddPanels::colorDialogOpensOnBoxColor()
     };
 
     QCOMPARE(openAndAnswer(QColor(255, 0, 0)), QColor(0, 128, 0));
-    QCOMPARE(sent.count(), 1);
-    QCOMPARE(sent.last().at(1).value<QColor>(), QColor(255, 0, 0));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(boxes->box(id).color, QColor(255, 0, 0));
     QCOMPARE(openAndAnswer(QColor()), QColor(255, 0, 0));
-    QCOMPARE(sent.count(), 1);
+    QCOMPARE(changed.count(), 1);
     // Selecting a box shows its colour, and the dialog starts from it.
-    showText(4, 36, QColor(0, 0, 200));
+    showText(36, QColor(0, 0, 200));
     QCOMPARE(openAndAnswer(QColor()), QColor(0, 0, 200));
 }
 
@@ -209,17 +236,16 @@ void TestAddPanels::imageScaleShown()
     QFETCH(int, scale);
     QFETCH(int, slider);
 
-    QSignalSpy scaled(Controls::instance(), &Controls::sScaled);
-    QSignalSpy opacity(Controls::instance(), &Controls::sOpacity);
-    column->showImageValue(4, scale, 20);
+    QSignalSpy changed(boxes, &BoxList::sChanged);
+    const int id = showImage(scale, 20);
 
     QCOMPARE(child<QLineEdit>("sizeEdit")->text(), QString::number(scale));
     QCOMPARE(child<QSlider>("sizeSlider")->value(), slider);
     auto* imagePage = child<QWidget>("imagePage");
     QCOMPARE(imagePage->findChild<QLineEdit*>("opacityEdit")->text(), QString("80"));
     QCOMPARE(imagePage->findChild<QSlider*>("opacitySlider")->value(), 80);
-    QCOMPARE(scaled.count(), 0);
-    QCOMPARE(opacity.count(), 0);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(boxes->box(id).scaled, scale);
 }
 
 void TestAddPanels::opacityShownAsVisibility_data()
@@ -241,10 +267,7 @@ void TestAddPanels::opacityShownAsVisibility()
     QFETCH(int, transparency);
     QFETCH(int, shown);
 
-    if (text)
-        column->showTextValue(6, "Hi", QFont("DejaVu Sans"), 36, Qt::white, transparency);
-    else
-        column->showImageValue(6, 50, transparency);
+    const int id = text ? showText(36, Qt::white, transparency) : showImage(50, transparency);
     QWidget* page = child<QWidget>(text ? "textPage" : "imagePage");
     auto* slider = page->findChild<QSlider*>("opacitySlider");
     auto* edit = page->findChild<QLineEdit*>("opacityEdit");
@@ -252,13 +275,11 @@ void TestAddPanels::opacityShownAsVisibility()
     QCOMPARE(edit->text(), QString::number(shown));
 
     // Setting the control to 31 makes the box 69 % transparent.
-    QSignalSpy sent(Controls::instance(), &Controls::sOpacity);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, "31");
     QCOMPARE(slider->value(), 31);
-    QVERIFY(!sent.isEmpty());
-    QCOMPARE(sent.last(), (QVariantList{6, 69}));
+    QCOMPARE(boxes->box(id).opacity, 69);
 }
 
 void TestAddPanels::slidersAndNumbersInStep_data()
@@ -282,22 +303,20 @@ void TestAddPanels::slidersAndNumbersInStep()
     QFETCH(QString, edit);
     QFETCH(bool, isScale);
 
-    if (panel == "textPage")
-        showText(9);
-    else
-        column->showImageValue(9, 100, 40);
+    const int id = panel == "textPage" ? showText() : showImage(100, 40);
     QWidget* page = child<QWidget>(qPrintable(panel));
     auto* s = page->findChild<QSlider*>(slider);
     auto* e = page->findChild<QLineEdit*>(edit);
-    QSignalSpy sent(Controls::instance(), isScale ? SIGNAL(sScaled(int, int)) : SIGNAL(sOpacity(int, int)));
-    // What the box receives for a slider position.
+    QSignalSpy sent(boxes, &BoxList::sChanged);
+    // What the box holds for a slider position.
     auto boxValue = [isScale](int position) { return isScale ? position : 100 - position; };
+    auto held = [&]() { return isScale ? boxes->box(id).scaled : boxes->box(id).opacity; };
     auto inStep = [&](const char* how, int before) {
         const QString where =
             QString("%1: slider %2, box shows %3").arg(how).arg(s->value()).arg(e->text());
         QVERIFY2(s->value() != before, qPrintable(where));
         QVERIFY2(e->text() == QString::number(s->value()), qPrintable(where));
-        QVERIFY2(!sent.isEmpty() && sent.last() == (QVariantList{9, boxValue(s->value())}),
+        QVERIFY2(!sent.isEmpty() && held() == boxValue(s->value()),
                  qPrintable(where));
     };
 
@@ -345,14 +364,14 @@ void TestAddPanels::slidersAndNumbersInStep()
     QTest::keyClicks(e, "40");
     QCOMPARE(s->value(), 40);
     QCOMPARE(e->text(), QString("40"));
-    QCOMPARE(sent.last(), (QVariantList{9, boxValue(40)}));
+    QCOMPARE(held(), boxValue(40));
     // A number past the end ends at the end when the edit is done.
     e->selectAll();
     QTest::keyClicks(e, "9999");
     QTest::keyClick(e, Qt::Key_Return);
     QCOMPARE(s->value(), s->maximum());
     QCOMPARE(e->text(), QString::number(s->maximum()));
-    QCOMPARE(sent.last(), (QVariantList{9, boxValue(s->maximum())}));
+    QCOMPARE(held(), boxValue(s->maximum()));
     // Letters are not taken; an emptied box shows the value again.
     QTest::keyClicks(e, "x");
     QCOMPARE(e->text(), QString::number(s->maximum()));

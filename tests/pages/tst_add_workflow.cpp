@@ -20,6 +20,7 @@
 #include "TestMedia.h"
 #include "TipProbe.h"
 #include "app/Config.h"
+#include "jobs/JobQueue.h"
 #include "app/StoragePath.h"
 #include "base/Letterbox.h"
 #include "common/FunctionTransfer.h"
@@ -29,7 +30,6 @@
 #include "player/VideoPlayer.h"
 #include "preview/BoxDragController.h"
 #include "preview/ContainerWd.h"
-#include "preview/Controls.h"
 #include "preview/TContainer.h"
 #include "uikit/SuccessMessageBox.h"
 
@@ -154,10 +154,12 @@ void TestAddWorkflow::cleanup()
 {
     if (page->isProcessing())
         page->on_cancelBtn_clicked();
-    QTRY_VERIFY_WITH_TIMEOUT(!Config::instance()->isAdding, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!JobQueue::instance()->hasActive(JobSpec::Kind::Overlay), 10000);
     delete window;
     window = nullptr;
     page = nullptr;
+    // Lets the deleted window's deferred deletions (a cancelled job removes
+    // its lock files then) run before the work folder goes.
     QTest::qWait(100);
     delete work;
     work = nullptr;
@@ -207,7 +209,7 @@ void TestAddWorkflow::outputMatchesPreview()
     TContainer* image = selectedBox();
     QVERIFY(image);
     QCOMPARE(panels()->currentIndex(), 1);
-    Controls::instance()->opacity(image->id(), 30);
+    page->findChild<ContainerWd*>()->boxList()->setOpacity(image->id(), 30);
     const QRect imageShown = fit.toVideo(BoxDragController::frameOf(image->geometry()));
 
     QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
@@ -331,7 +333,7 @@ void TestAddWorkflow::cancelShowsStartAgain()
     QVERIFY(!page->isProcessing());
     QVERIFY(!child<QWidget>("processingWd")->isVisible());
     QVERIFY(child<QPushButton>("startBtn")->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!Config::instance()->isAdding, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!JobQueue::instance()->hasActive(JobSpec::Kind::Overlay), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(QDir(work->path()).entryList({"*.mp4"}, QDir::Files | QDir::Hidden),
                               QStringList{"add_wf_long.mp4"}, 20000);
 }

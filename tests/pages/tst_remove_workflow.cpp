@@ -22,6 +22,7 @@
 #include "TestMedia.h"
 #include "base/Letterbox.h"
 #include "app/Config.h"
+#include "jobs/JobQueue.h"
 #include "app/StoragePath.h"
 #include "common/FunctionTransfer.h"
 #include "pages/RemoveHomePage.h"
@@ -173,10 +174,12 @@ void TestRemoveWorkflow::cleanup()
     // No job of one test may outlive it.
     if (page->isProcessing())
         page->on_cancelBtn_clicked();
-    QTRY_VERIFY_WITH_TIMEOUT(!Config::instance()->isRemoving, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!JobQueue::instance()->hasActive(JobSpec::Kind::Removal), 10000);
     delete window;
     window = nullptr;
     page = nullptr;
+    // Lets the deleted window's deferred deletions (a cancelled job removes
+    // its lock files then) run before the work folder goes.
     QTest::qWait(100);
     delete work;
     work = nullptr;
@@ -367,7 +370,7 @@ void TestRemoveWorkflow::sourceDeletedBeforeStart()
     clickStart();
     QCOMPARE(answerer.seen, QStringList{"FileNotExistsMessageBox"});
     QVERIFY(!page->isProcessing());
-    QVERIFY(!Config::instance()->isRemoving);
+    QVERIFY(!JobQueue::instance()->hasActive(JobSpec::Kind::Removal));
     QVERIFY(!child<QWidget>("processingWd")->isVisible());
     QCOMPARE(QDir(work->path()).entryList(QDir::Files), QStringList());
 }
@@ -393,7 +396,7 @@ void TestRemoveWorkflow::areasOnlyOverBarsDoNotStart()
     clickStart();
     QVERIFY(answerer.seen.isEmpty());
     QVERIFY(!page->isProcessing());
-    QVERIFY(!Config::instance()->isRemoving);
+    QVERIFY(!JobQueue::instance()->hasActive(JobSpec::Kind::Removal));
     QVERIFY(tipShowing("No area covers the picture."));
     QCOMPARE(QDir(work->path()).entryList(QDir::Files), QStringList{"bars.mp4"});
 }
@@ -411,7 +414,7 @@ void TestRemoveWorkflow::cancelThenFailedRun()
     ModalAnswerer answerer;
 
     clickStart();
-    QVERIFY(Config::instance()->isRemoving);
+    QVERIFY(JobQueue::instance()->hasActive(JobSpec::Kind::Removal));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(temp).size() > 0, 20000);
     QVERIFY(!QFile::exists(dest));
     QTest::mouseClick(child<QPushButton>("cancelBtn"), Qt::LeftButton);
@@ -419,7 +422,7 @@ void TestRemoveWorkflow::cancelThenFailedRun()
     QVERIFY(!page->isProcessing());
     QVERIFY(!child<QWidget>("processingWd")->isVisible());
     QVERIFY(child<QPushButton>("startBtn")->isVisible());
-    QVERIFY(!Config::instance()->isRemoving);
+    QVERIFY(!JobQueue::instance()->hasActive(JobSpec::Kind::Removal));
     QTRY_VERIFY(!QFile::exists(temp));
     QVERIFY(!QFile::exists(dest));
     QVERIFY(answerer.seen.isEmpty());
@@ -457,7 +460,7 @@ void TestRemoveWorkflow::backWhileProcessing()
         QTest::mouseClick(child<QPushButton>("returnBtn"), Qt::LeftButton);
         QCOMPARE(answerer.seen, QStringList{"CancelProcessMessageBox"});
         QVERIFY(page->isProcessing());
-        QVERIFY(Config::instance()->isRemoving);
+        QVERIFY(JobQueue::instance()->hasActive(JobSpec::Kind::Removal));
         QCOMPARE(stack->currentIndex(), 1);
         QCOMPARE(page->findChild<ContainerWd*>()->widgetCount(), 1);
     }
@@ -467,7 +470,7 @@ void TestRemoveWorkflow::backWhileProcessing()
         QTest::mouseClick(child<QPushButton>("returnBtn"), Qt::LeftButton);
         QCOMPARE(answerer.seen, QStringList{"CancelProcessMessageBox"});
         QVERIFY(!page->isProcessing());
-        QVERIFY(!Config::instance()->isRemoving);
+        QVERIFY(!JobQueue::instance()->hasActive(JobSpec::Kind::Removal));
         QCOMPARE(stack->currentIndex(), 0);
         QCOMPARE(page->findChild<ContainerWd*>()->widgetCount(), 0);
         QVERIFY(child<QPushButton>("noneBtn")->isVisible());

@@ -1,6 +1,7 @@
 // The position the panel reads while a file plays on a machine whose cores
 // are all busy: it never steps back between seeks, whatever the sound and
-// the pictures of the file do.
+// the pictures of the file do. Pictures that fall behind the clock are
+// dropped and counted.
 #include <QFile>
 #include <QtTest>
 
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "PlayerClips.h"
 #include "RecordingReceiver.h"
 #include "TestMedia.h"
 #include "player/VideoPlayer.h"
@@ -87,6 +89,8 @@ private slots:
     void initTestCase() { VideoPlayer::initLibraries(); }
     void positionNeverStepsBack_data();
     void positionNeverStepsBack();
+    void latePicturesDroppedAndCounted_data();
+    void latePicturesDroppedAndCounted();
 };
 
 void PlayerClockTest::positionNeverStepsBack_data()
@@ -151,6 +155,52 @@ void PlayerClockTest::positionNeverStepsBack()
     QVERIFY2(backward.empty(), qPrintable(QString("%1 of %2 readings stepped back, first %3")
                                               .arg(backward.size()).arg(readings)
                                               .arg(backward.empty() ? QString() : backward.front())));
+}
+
+void PlayerClockTest::latePicturesDroppedAndCounted_data()
+{
+    QTest::addColumn<bool>("withSound");
+    QTest::newRow("wall clock") << false;
+    QTest::newRow("sound clock") << true;
+}
+
+// The receiver holds one picture for a second, as a stalled machine would:
+// the pictures that fell due meanwhile are dropped, not shown late one by
+// one, and every picture of the file is either shown or counted dropped.
+void PlayerClockTest::latePicturesDroppedAndCounted()
+{
+    QFETCH(bool, withSound);
+    const QString clip = PlayerClips::counting(withSound); // 75 pictures, 25 a second
+    QVERIFY(!clip.isEmpty());
+    Rec rec;
+    auto player = std::make_unique<VideoPlayer>();
+    player->setCallBack(&rec);
+    QVERIFY(player->startPlayback(clip.toStdString()));
+    QVERIFY(Rec::waitFor([&] { return rec.count(Rec::Frame) >= 5; }, kWait));
+    QCOMPARE(player->picturesDropped(), 0);
+
+    rec.holdOnFrame(true);
+    QVERIFY(rec.waitUntilHeld(kWait));
+    const int heldIndex = int(rec.frames().back().value);
+    QVERIFY(heldIndex < 40);
+    QVERIFY(Rec::waitFor([&] { return player->currentPositionSeconds() >= heldIndex / 25.0 + 1.0; }, kWait));
+    const size_t before = rec.frames().size();
+    rec.release();
+    QVERIFY(Rec::waitFor([&] { return rec.count(Rec::StateChanged, VideoPlayer::Stop) == 1; }, kWait));
+
+    const auto frames = rec.frames();
+    QVERIFY(frames.size() > before);
+    // A second late: about 25 pictures fell due meanwhile. Only a few of
+    // them (those already queued, one every half second) reach the screen
+    // before it has caught up with the clock again.
+    int lateShown = 0;
+    QString shown;
+    for (size_t i = before; i < frames.size() && frames[i].value < heldIndex + 25; ++i, ++lateShown)
+        shown += QString::number(frames[i].value) + ' ';
+    QVERIFY2(lateShown <= 6, qPrintable(QString("held at %1, then %2").arg(heldIndex).arg(shown)));
+    QVERIFY(player->picturesDropped() >= 15);
+    QCOMPARE(player->picturesShown(), int(frames.size()));
+    QCOMPARE(player->picturesShown() + player->picturesDropped(), 75);
 }
 
 QTEST_GUILESS_MAIN(PlayerClockTest)

@@ -175,6 +175,7 @@ void PlayerShapesTest::refusedFiles()
     player->setCallBack(&rec);
     player->startPlayback(clip.toStdString());
     QVERIFY(Rec::waitFor([&] { return rec.count(Rec::OpenFailed) == 1; }, kWait));
+    // Time for a wrong state change or picture after the failure.
     QTest::qWait(200);
     QCOMPARE(rec.count(Rec::StateChanged), 0);
     QCOMPARE(rec.count(Rec::Frame), 0);
@@ -191,6 +192,7 @@ void PlayerShapesTest::pauseRightAfterOpenHolds()
     QVERIFY(Rec::waitFor([&] { return rec.count(Rec::StateChanged, VideoPlayer::Pause) == 1; }, kWait));
     // The first picture is shown, then nothing moves.
     QVERIFY(Rec::waitFor([&] { return rec.count(Rec::Frame) == 1; }, kWait));
+    // A playing clip would show some 25 pictures in this time.
     QTest::qWait(1000);
     QCOMPARE(rec.count(Rec::Frame), 1);
     QCOMPARE(rec.count(Rec::StateChanged, VideoPlayer::Playing), 0);
@@ -207,10 +209,11 @@ void PlayerShapesTest::stopDuringOpenNeverPlays()
         player->setCallBack(&rec);
         player->startPlayback(tenSecondClip().toStdString());
         player->stop(false);
+        // Time for an open that was not stopped to start playing.
         QTest::qWait(300);
         QCOMPARE(rec.count(Rec::StateChanged, VideoPlayer::Playing), 0);
         QCOMPARE(rec.count(Rec::OpenFailed), 0);
-        QVERIFY(player->mIsQuit);
+        QVERIFY(player->ended());
     }
 }
 
@@ -260,10 +263,11 @@ void PlayerShapesTest::lastOfManySeeksWins()
     for (int i = 1; i <= 20; ++i)
         player->seek(i == 20 ? 4000000 : int64_t(i) * 250000);
     QVERIFY(Rec::waitFor([&] { return rec.frames().back().value == 40; }, kWait));
+    // Time for a stale seek of the burst to move the picture again.
     QTest::qWait(1000);
     QCOMPARE(int(rec.frames().back().value), 40);
     QCOMPARE(player->currentPositionSeconds(), 4.0);
-    QVERIFY(player->mIsPause);
+    QVERIFY(player->paused());
 }
 
 // Uncompressed 1080p: the read-ahead is bounded by bytes, not by a count of

@@ -140,8 +140,16 @@ void VideoPlayerTest::opensReportsAndDelivers()
     const auto frames = s.rec.frames();
     QCOMPARE(frames.front().frame->width, 64);
     QCOMPARE(frames.front().frame->height, 48);
-    for (size_t i = 0; i < frames.size(); ++i)
-        QCOMPARE(int(frames[i].value), int(i));
+    // In order from the first picture; a picture may only be missing when
+    // the engine counted it as dropped for being late (a loaded machine).
+    QCOMPARE(int(frames.front().value), 0);
+    int holes = 0;
+    for (size_t i = 1; i < frames.size(); ++i) {
+        QVERIFY(frames[i].value > frames[i - 1].value);
+        holes += int(frames[i].value - frames[i - 1].value) - 1;
+    }
+    QVERIFY2(holes <= s.player->picturesDropped(),
+             qPrintable(QString("%1 pictures missing, %2 dropped").arg(holes).arg(s.player->picturesDropped())));
     // The clock runs (audio clock, or the wall clock without sound).
     QVERIFY(Rec::waitFor([&] { return s.player->currentPositionSeconds() > 0.5; }, kWait));
 }
@@ -281,16 +289,25 @@ void VideoPlayerTest::seekDuringPlaybackLandsOnTarget()
         QVERIFY(Rec::waitFor([&] { return s.lastIndex() >= targetIndex + 5; }, kWait));
         const auto frames = s.rec.frames();
         // Until the seek is handled the old run may go on; from the target
-        // on the run starts over at the target and has no holes.
+        // on the run starts over at the target and has no holes but the
+        // pictures the engine dropped for being late (a loaded machine).
+        const int droppedBefore = s.player->picturesDropped();
         int i = before;
         while (i < int(frames.size()) && frames[i].value != targetIndex) {
-            QVERIFY2(frames[i].value == frames[i - 1].value + 1,
+            QVERIFY2(frames[i].value > frames[i - 1].value,
                      qPrintable(QString("frame %1 after %2").arg(frames[i].value).arg(frames[i - 1].value)));
             ++i;
         }
         QVERIFY2(i - before <= 3, qPrintable(QString::number(i - before)));
-        for (int k = 0; i + k < int(frames.size()); ++k)
-            QCOMPARE(int(frames[i + k].value), targetIndex + k);
+        int holes = 0;
+        for (int k = i + 1; k < int(frames.size()); ++k) {
+            QVERIFY2(frames[k].value > frames[k - 1].value,
+                     qPrintable(QString("frame %1 after %2").arg(frames[k].value).arg(frames[k - 1].value)));
+            holes += int(frames[k].value - frames[k - 1].value) - 1;
+        }
+        QVERIFY2(holes <= s.player->picturesDropped(),
+                 qPrintable(QString("%1 missing, %2 dropped (%3 before the seek's end)")
+                                .arg(holes).arg(s.player->picturesDropped()).arg(droppedBefore)));
     }
 }
 
@@ -315,7 +332,7 @@ void VideoPlayerTest::seekWhilePausedShowsOnePicture()
     const auto frames = s.rec.frames();
     QCOMPARE(int(frames.size()), 1);
     QCOMPARE(int(frames.front().value), 50);
-    QVERIFY(s.player->mIsPause);
+    QVERIFY(s.player->paused());
     QCOMPARE(s.rec.count(Rec::StateChanged), 0);
 
     QVERIFY(s.player->play());
@@ -354,7 +371,7 @@ void VideoPlayerTest::pausedSeekDuringPreviousPictureShowsItsOwn()
     QCOMPARE(int(frames.size()), 2);
     QCOMPARE(int(frames[0].value), 50);
     QCOMPARE(int(frames[1].value), 25);
-    QVERIFY(s.player->mIsPause);
+    QVERIFY(s.player->paused());
     QCOMPARE(s.rec.count(Rec::StateChanged), 0);
 }
 
@@ -402,7 +419,7 @@ void VideoPlayerTest::endOfFileStopsOnceAndRestarts()
     const auto frames = s.rec.frames();
     QCOMPARE(int(frames.size()), 75);
     QCOMPARE(int(frames.back().value), 74);
-    QVERIFY(s.player->mIsQuit);
+    QVERIFY(s.player->ended());
     QVERIFY(!s.player->stop(false));
     QVERIFY(!s.player->stop(true));
 

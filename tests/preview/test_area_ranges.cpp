@@ -15,7 +15,7 @@
 #include "TestMedia.h"
 #include "common/FunctionTransfer.h"
 #include "preview/AreaRangeMenu.h"
-#include "preview/BoxModel.h"
+#include "model/BoxModel.h"
 #include "preview/ContainerWd.h"
 #include "preview/PlayerWd.h"
 #include "preview/RangeBands.h"

@@ -10,7 +10,6 @@
 
 #include "TipProbe.h"
 #include "preview/ContainerWd.h"
-#include "preview/Controls.h"
 #include "preview/TContainer.h"
 
 namespace {
@@ -186,7 +185,7 @@ void TestContainerWd::limitOfTen()
 
 void TestContainerWd::numbering()
 {
-    QSignalSpy deleted(Controls::instance(), &Controls::sWidgetDelete);
+    QSignalSpy deleted(layer->boxList(), &BoxList::sRemoved);
     QSignalSpy count(layer, &ContainerWd::sWidgetCount);
     for (int i = 0; i < 3; ++i)
         layer->addTextWidget();
@@ -203,7 +202,8 @@ void TestContainerWd::numbering()
     QVERIFY(second.isNull());
 
     // A box the layer no longer lists changes nothing.
-    TContainer* stray = new TContainer(window, 99, QSize(1920, 1080), QSize(960, 540));
+    BoxList elsewhere;
+    TContainer* stray = new TContainer(window, &elsewhere, QSize(1920, 1080), QSize(960, 540));
     layer->onDeleteTContainer(stray);
     delete stray;
     QCOMPARE(layer->widgetCount(), 2);
@@ -342,9 +342,10 @@ void TestContainerWd::itemsCarryRectAndTransparency()
     layer->addImageWidget(logo);
     layer->addTextWidget();
     const QVector<TContainer*> boxes = layer->widgets();
-    Controls::instance()->text(1, "First");
-    Controls::instance()->opacity(2, 30);
-    Controls::instance()->opacity(3, 100);
+    BoxList* list = layer->boxList();
+    list->setText(1, "First");
+    list->setOpacity(2, 30);
+    list->setOpacity(3, 100);
 
     const QVector<OverlayItem> items = layer->getItems();
     QCOMPARE(items.size(), 3);
@@ -354,22 +355,22 @@ void TestContainerWd::itemsCarryRectAndTransparency()
         QCOMPARE(items[i].rect, expected);
     }
     QCOMPARE(items[0].imagePath, QString());
-    QCOMPARE(items[0].pixmap.size(), QSize(365, 205));
+    QCOMPARE(items[0].image.size(), QSize(365, 205));
     QCOMPARE(items[0].nOpacity, 0);
     QCOMPARE(items[1].imagePath, logo);
-    QCOMPARE(items[1].pixmap.size(), QSize(400, 100));
+    QCOMPARE(items[1].image.size(), QSize(400, 100));
     QCOMPARE(items[1].rect.size(), QSize(182, 45));
     QCOMPARE(items[1].nOpacity, 30);
     QCOMPARE(items[2].nOpacity, 100);
 
     // The text picture holds the text even before any paint.
-    const QImage pic = items[0].pixmap.toImage();
+    const QImage pic = items[0].image;
     bool ink = false;
     for (int y = 0; y < pic.height() && !ink; ++y)
         for (int x = 0; x < pic.width() && !ink; ++x)
             ink = qAlpha(pic.pixel(x, y)) > 0;
     QVERIFY(ink);
-    QVERIFY(items[2].pixmap.toImage().pixel(0, 0) == 0u); // empty text: transparent
+    QVERIFY(items[2].image.pixel(0, 0) == 0u); // empty text: transparent
 }
 
 void TestContainerWd::resizeKeepsBoxesOnVideo()

@@ -25,7 +25,6 @@
 #include "common/FunctionTransfer.h"
 #include "player/VideoPlayer.h"
 #include "preview/ContainerWd.h"
-#include "preview/Controls.h"
 #include "preview/PlayerWd.h"
 #include "preview/ShowVideoWidget.h"
 #include "preview/TContainer.h"
@@ -275,7 +274,7 @@ void TestPlayerWd::backAndForwardAndEnd()
     QTest::mouseClick(button("fbBtn"), Qt::LeftButton);
     // Back to the start, and still playing.
     QTRY_VERIFY_WITH_TIMEOUT(player->currentPositionSeconds() < 1.0, kWait);
-    QVERIFY(!player->mIsPause);
+    QVERIFY(!player->paused());
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Playing));
 
     panel->on_playSlider_sliderMoved(62);
@@ -311,9 +310,10 @@ void TestPlayerWd::sliderWhilePausedStaysPaused()
     QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * 40) / 2, kWait);
     // The engine hands the picture over before it pauses again; under load
     // that gap can be long. Once paused, it must stay so.
-    QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player->paused(), kWait);
+    // Time for a wrong resume after the seek.
     QTest::qWait(300);
-    QVERIFY(player->mIsPause);
+    QVERIFY(player->paused());
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
     QCOMPARE(logCount("Playing"), 0);
     QCOMPARE(shownLuma(panel) / 2, (16 + 3 * 40) / 2);
@@ -328,9 +328,10 @@ void TestPlayerWd::sliderWhilePausedStaysPaused()
     QVERIFY(QTest::qWaitFor([&] { return player->currentPositionSeconds() < 35.0; }, kWait));
     panel->on_playSlider_sliderMoved(50);
     QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * 50) / 2, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player->paused(), kWait);
+    // Time for a wrong resume after the seeks.
     QTest::qWait(300);
-    QVERIFY(player->mIsPause);
+    QVERIFY(player->paused());
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
     QCOMPARE(logCount("Playing"), 0);
 
@@ -341,7 +342,7 @@ void TestPlayerWd::sliderWhilePausedStaysPaused()
     const int targetSecond = int((target + 99999) / 100000 / 10);
     QTest::mouseClick(button("fbBtn"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(shownLuma(panel) / 2, (16 + 3 * targetSecond) / 2, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(player->mIsPause, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player->paused(), kWait);
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Pause));
 }
 
@@ -432,6 +433,7 @@ void TestPlayerWd::unreadableFileShowsTipAndDropsFile()
     panel->openFile(missing);
     QTRY_VERIFY_WITH_TIMEOUT(logCount("open file failed 0") == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(tipShowing("This file cannot be opened as a video."), kWait);
+    // Time for a late report of the old file to change the panel.
     QTest::qWait(200);
     QCOMPARE(panel->state(), int(VideoPlayerCallBack::Stop));
     QCOMPARE(label()->text(), QString());
@@ -480,11 +482,13 @@ void TestPlayerWd::destroyWhilePlaying()
     panel->openFile(clip65());
     QVERIFY(waitState(VideoPlayerCallBack::Playing));
     QTRY_VERIFY_WITH_TIMEOUT(!panel->container()->getVideoSize().isEmpty(), kWait);
+    // Frames and position reports are in flight while the panel goes.
     QTest::qWait(300);
     delete panel;
     panel = nullptr;
     clearLog();
-    // Nothing of the engine is left to call in: no notification arrives.
+    // Nothing of the engine is left to call in: no notification arrives
+    // in this time.
     QTest::qWait(800);
     QCOMPARE(logCount("PlayerWd::onPlayerStateChanged"), 0);
 
@@ -533,14 +537,15 @@ void TestPlayerWd::layerComposesOverPicture()
     panel->addTextWidget();
     QCOMPARE(panel->widgetCount(), 3);
     TContainer* text = layer->widgets().last();
-    Controls::instance()->text(text->id(), "Plumora preview");
-    Controls::instance()->fontSize(text->id(), 40);
+    layer->boxList()->setText(text->id(), "Plumora preview");
+    layer->boxList()->setFontSize(text->id(), 40);
     QTRY_VERIFY_WITH_TIMEOUT(text->hasFocus(), kWait);
     QVERIFY(text->isSelected());
     QVERIFY(!layer->widgets().first()->isSelected());
-    QTest::qWait(600);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->player()->currentPositionSeconds() > 0.5, kWait);
     panel->pause();
     QVERIFY(waitState(VideoPlayerCallBack::Pause));
+    // The last picture before the pause reaches the view.
     QTest::qWait(200);
 
     QVERIFY(text->isSelected());

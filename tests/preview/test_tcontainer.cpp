@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "preview/Controls.h"
+#include "model/BoxList.h"
 #include "preview/TContainer.h"
 
 namespace {
@@ -74,6 +74,7 @@ private slots:
 private:
     QWidget* window = nullptr;
     QWidget* layer = nullptr;
+    BoxList boxes;
     QTemporaryDir dir;
 };
 
@@ -91,6 +92,7 @@ void TestTContainer::initTestCase()
 void TestTContainer::cleanup()
 {
     qDeleteAll(layer->findChildren<TContainer*>(QString(), Qt::FindDirectChildrenOnly));
+    boxes.clear();
     layer->setGeometry(20, 20, 960, 540);
 }
 
@@ -128,7 +130,7 @@ void TestTContainer::mapping()
     QFETCH(QSize, display);
     QFETCH(QRect, drawn);
     layer->resize(display);
-    auto* box = new TContainer(layer, 1, drawn.x(), drawn.y(), drawn.width(), drawn.height(),
+    auto* box = new TContainer(layer, &boxes, drawn.x(), drawn.y(), drawn.width(), drawn.height(),
                                video, display);
     QTEST(box->geometry(), "widget");
     QTEST(box->getScale(), "scale");
@@ -164,11 +166,11 @@ void TestTContainer::kindSizes()
     layer->resize(display);
     TContainer* box = nullptr;
     if (kind == 0)
-        box = new TContainer(layer, 1, video, display);
+        box = new TContainer(layer, &boxes, video, display);
     else if (kind == 1)
-        box = new TContainer(layer, 1, QString("x"), QFont("Arial"), 36, video, display);
+        box = new TContainer(layer, &boxes, QString("x"), QFont("Arial"), 36, video, display);
     else
-        box = new TContainer(layer, 1, makeImage(dir, "img.png", image), video, display);
+        box = new TContainer(layer, &boxes, makeImage(dir, "img.png", image), video, display);
     QCOMPARE(box->type(), kind);
     QTEST(box->getVideoBoxSize(), "videoBoxSize");
     QTEST(box->getScaled(), "scaled");
@@ -190,7 +192,7 @@ void TestTContainer::centredCascade()
     layer->resize(display);
     QVector<int> shifts;
     for (int i = 0; i < 13; ++i) {
-        auto* box = new TContainer(layer, i + 1, video, display);
+        auto* box = new TContainer(layer, &boxes, video, display);
         const int c = box->x() - (display.width() - box->width()) / 2;
         QCOMPARE(box->y() - (display.height() - box->height()) / 2, c);
         // The video position matches the frame's position (no bars here).
@@ -226,11 +228,12 @@ void TestTContainer::scaledSlot()
     QFETCH(int, request);
     const QSize video(1280, 720), display(640, 360);
     layer->resize(display);
-    auto* box = new TContainer(layer, 7, makeImage(dir, "s.png", image), video, display);
-    auto* other = new TContainer(layer, 8, makeImage(dir, "s.png", image), video, display);
+    auto* box = new TContainer(layer, &boxes, makeImage(dir, "s.png", image), video, display);
+    auto* other = new TContainer(layer, &boxes, makeImage(dir, "s.png", image), video, display);
     const QSize otherBefore = other->getVideoBoxSize();
     const QPoint topLeft = box->pos();
-    Controls::instance()->scaled(7, request);
+    boxes.setVideoSize(video);
+    boxes.setScale(box->id(), request);
     QTEST(box->getScaled(), "scaled");
     QTEST(box->getVideoBoxSize(), "videoBoxSize");
     const QSize vbs = box->getVideoBoxSize();
@@ -244,7 +247,7 @@ void TestTContainer::videoRectForDelogo()
     const QSize video(1920, 1080), display(960, 540);
     layer->resize(display);
     // Frame from layer x 900 to 960, i.e. past the right edge of the picture.
-    auto* right = new TContainer(layer, 1, 900, 500, 60, 40, video, display);
+    auto* right = new TContainer(layer, &boxes, 900, 500, 60, 40, video, display);
     const QRect r = right->videoRect(true);
     QCOMPARE(r.x() + r.width(), video.width() - 1);
     QCOMPARE(r.y() + r.height(), video.height() - 1);
@@ -252,20 +255,20 @@ void TestTContainer::videoRectForDelogo()
     QCOMPARE(right->videoRect(false), QRect(1800, 1000, 120, 80));
 
     // Frame at the top-left corner: x and y compute to 0 and are clipped to 1.
-    auto* corner = new TContainer(layer, 2, 0, 0, 50, 26, video, display);
+    auto* corner = new TContainer(layer, &boxes, 0, 0, 50, 26, video, display);
     QCOMPARE(corner->videoRect(false).topLeft(), QPoint(0, 0));
     QCOMPARE(corner->videoRect(true), QRect(1, 1, 99, 51));
 
     // Inside the picture both forms are exactly the drawn frame in video
     // pixels.
-    auto* inner = new TContainer(layer, 3, 100, 100, 100, 50, video, display);
+    auto* inner = new TContainer(layer, &boxes, 100, 100, 100, 50, video, display);
     QCOMPARE(inner->videoRect(true), QRect(200, 200, 200, 100));
     QCOMPARE(inner->videoRect(false), QRect(200, 200, 200, 100));
 
     // The same holds on a letterboxed layer (offX 240 at 1200x540) and
     // after the box has been moved.
     layer->resize(1200, 540);
-    auto* boxed = new TContainer(layer, 4, 220, 100, 100, 50, video, QSize(1200, 540));
+    auto* boxed = new TContainer(layer, &boxes, 220, 100, 100, 50, video, QSize(1200, 540));
     QCOMPARE(boxed->videoRect(true), QRect(200, 200, 200, 100));
     boxed->show();
     boxed->setFocus();
@@ -276,9 +279,9 @@ void TestTContainer::videoRectForDelogo()
 
     // Over the left bar only its part on the picture counts; wholly over a
     // bar nothing does.
-    auto* overLeft = new TContainer(layer, 5, 100, 100, 60, 50, video, QSize(1200, 540));
+    auto* overLeft = new TContainer(layer, &boxes, 100, 100, 60, 50, video, QSize(1200, 540));
     QCOMPARE(overLeft->videoRect(true), QRect(1, 200, 79, 100));
-    auto* inBar = new TContainer(layer, 6, 10, 100, 60, 50, video, QSize(1200, 540));
+    auto* inBar = new TContainer(layer, &boxes, 10, 100, 60, 50, video, QSize(1200, 540));
     QVERIFY(inBar->videoRect(true).isEmpty());
 }
 
@@ -286,15 +289,14 @@ void TestTContainer::propertySlotsFollowOwnId()
 {
     const QSize video(1280, 720), display(640, 360);
     layer->resize(display);
-    auto* a = new TContainer(layer, 1, QString(), QFont("Arial"), 36, video, display);
-    auto* b = new TContainer(layer, 2, QString(), QFont("Arial"), 36, video, display);
-    Controls* c = Controls::instance();
-    c->text(2, "Hello");
-    c->fontSize(2, 48);
-    c->fontColor(2, QColor(255, 0, 0));
-    c->opacity(2, 30);
+    auto* a = new TContainer(layer, &boxes, QString(), QFont("Arial"), 36, video, display);
+    auto* b = new TContainer(layer, &boxes, QString(), QFont("Arial"), 36, video, display);
+    boxes.setText(b->id(), "Hello");
+    boxes.setFontSize(b->id(), 48);
+    boxes.setColor(b->id(), QColor(255, 0, 0));
+    boxes.setOpacity(b->id(), 30);
     QFont f("Open Sans");
-    c->font(2, f);
+    boxes.setFont(b->id(), f);
     QCOMPARE(b->getText(), QString("Hello"));
     QCOMPARE(b->getFontSize(), 48);
     QCOMPARE(b->getColor(), QColor(255, 0, 0));
@@ -313,13 +315,20 @@ void TestTContainer::propertySlotsFollowOwnId()
             ink = qAlpha(pic.pixel(x, y)) > 200 && qRed(pic.pixel(x, y)) > 200;
     QVERIFY(ink);
 
-    // select() publishes the text box's values, tagged with its number.
-    QSignalSpy spy(c, &Controls::sTextValueChange);
+    // select() tells the list which box the panels are to show.
+    QSignalSpy spy(&boxes, &BoxList::sSelected);
     b->select();
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toInt(), 2);
-    QCOMPARE(spy.at(0).at(1).toString(), QString("Hello"));
-    QCOMPARE(spy.at(0).at(5).toInt(), 30);
+    QCOMPARE(spy.at(0).at(0).toInt(), b->id());
+
+    // Only the chosen box shows as selected, also when the other one was
+    // selected without ever holding the focus.
+    a->select();
+    QVERIFY(a->isSelected());
+    QVERIFY(!b->isSelected());
+    b->select();
+    QVERIFY(b->isSelected());
+    QVERIFY(!a->isSelected());
 }
 
 void TestTContainer::resizeHandles_data()
@@ -351,7 +360,7 @@ void TestTContainer::resizeHandles()
     QFETCH(QPoint, press);
     QFETCH(QPoint, delta);
     const QSize video(1920, 1080), display(960, 540);
-    auto* box = new TContainer(layer, 1, 200, 200, 100, 50, video, display);
+    auto* box = new TContainer(layer, &boxes, 200, 200, 100, 50, video, display);
     box->show();
     box->select();
     QCOMPARE(box->geometry(), QRect(194, 194, 112, 62));
@@ -395,7 +404,7 @@ void TestTContainer::imageCornerKeepsShape()
     QFETCH(bool, bothAxes);
     const QSize video(1280, 720), display(640, 360), picture(300, 100);
     layer->resize(display);
-    auto* box = new TContainer(layer, 5, makeImage(dir, "wide.png", picture), video, display);
+    auto* box = new TContainer(layer, &boxes, makeImage(dir, "wide.png", picture), video, display);
     box->show();
     box->setFocus();
     QTRY_VERIFY(box->isSelected());
@@ -411,7 +420,7 @@ void TestTContainer::imageCornerKeepsShape()
     const QPoint start = handle();
     QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, box->mapFromGlobal(start));
     QCOMPARE(box->getDragMode(), corner);
-    QSignalSpy shown(Controls::instance(), &Controls::sWidgetValue);
+    QSignalSpy changed(&boxes, &BoxList::sChanged);
 
     for (int step = 1; step <= 4; ++step) {
         const QPoint pointer = start + delta * step / 4;
@@ -434,19 +443,18 @@ void TestTContainer::imageCornerKeepsShape()
     QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, box->mapFromGlobal(start + delta));
 
     // The video box keeps the shape exactly, and its scale follows the
-    // width and reaches the panel.
+    // width; the list tells its readers.
     const QSize vbs = box->getVideoBoxSize();
     QVERIFY(std::abs(vbs.width() - 3 * vbs.height()) <= 3);
     QCOMPARE(box->getScaled(), qRound(vbs.width() * 100.0 / picture.width()));
-    QVERIFY(!shown.isEmpty());
-    QCOMPARE(shown.last().at(0).toInt(), 5);
-    QCOMPARE(shown.last().at(2).toDouble(), double(box->getScaled()));
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.last().at(0).toInt(), box->id());
 }
 
 void TestTContainer::moveStaysOnLayer()
 {
     const QSize video(1920, 1080), display(960, 540);
-    auto* box = new TContainer(layer, 1, 200, 200, 100, 50, video, display);
+    auto* box = new TContainer(layer, &boxes, 200, 200, 100, 50, video, display);
     box->show();
     const QPoint start = box->mapToGlobal(QPoint(50, 30));
     QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(50, 30));
@@ -472,9 +480,9 @@ void TestTContainer::moveStaysOnLayer()
 void TestTContainer::deleteHandleSelectsThenDeletes()
 {
     const QSize video(1920, 1080), display(960, 540);
-    auto* first = new TContainer(layer, 1, 100, 100, 100, 50, video, display);
+    auto* first = new TContainer(layer, &boxes, 100, 100, 100, 50, video, display);
     first->show();
-    auto* second = new TContainer(layer, 2, 400, 300, 100, 50, video, display);
+    auto* second = new TContainer(layer, &boxes, 400, 300, 100, 50, video, display);
     second->show();
     second->setFocus();
     QTRY_VERIFY(second->isSelected());
@@ -523,7 +531,7 @@ void TestTContainer::keys()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     const QSize video(1920, 1080), display(960, 540);
-    auto* box = new TContainer(layer, 1, 6, 100, 100, 50, video, display);
+    auto* box = new TContainer(layer, &boxes, 6, 100, 100, 50, video, display);
     box->show();
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
@@ -541,7 +549,7 @@ void TestTContainer::keys()
 void TestTContainer::deleteKey()
 {
     const QSize video(1920, 1080), display(960, 540);
-    auto* box = new TContainer(layer, 1, 100, 100, 100, 50, video, display);
+    auto* box = new TContainer(layer, &boxes, 100, 100, 100, 50, video, display);
     box->show();
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());

@@ -53,7 +53,8 @@ private slots:
         panel.show();
         panel.openFile(clip);
         QTRY_VERIFY_WITH_TIMEOUT(panel.container()->getVideoSize() == QSize(3840, 2160), 30000);
-        QTest::qWait(500);
+        // Memory is measured once playback runs steadily.
+        QTRY_VERIFY_WITH_TIMEOUT(panel.player()->currentPositionSeconds() > 0.5, 30000);
         const long before = residentMb();
         const double at = panel.player()->currentPositionSeconds();
 

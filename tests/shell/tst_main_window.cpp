@@ -24,6 +24,7 @@
 #include "TipProbe.h"
 #include "TestMedia.h"
 #include "app/Config.h"
+#include "jobs/JobQueue.h"
 #include "app/SingleInstance.h"
 #include "app/UnixSignals.h"
 #include "pages/VideoAddPage.h"
@@ -99,8 +100,8 @@ void TestMainWindow::initTestCase()
     QCOMPARE(MainWindow::instance(), window);
     QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
     QVERIFY(child<QPushButton>("menuHomeBtn")->isChecked());
-    // onInit runs a second after construction: libraries and the poll.
-    QTest::qWait(1300);
+    // onInit runs a second after construction and starts the silent update check.
+    QTRY_VERIFY_WITH_TIMEOUT(Config::instance()->isUpdateChecked, 5000);
 }
 
 void TestMainWindow::cleanupTestCase()
@@ -205,7 +206,8 @@ void TestMainWindow::closeWhileRemovingAnsweredNo()
     dropOn(child<QPushButton>(adding ? "videoAddBtn" : "videoRemoveBtn"), path);
     auto* workflow = adding ? static_cast<VideoWorkflowPage*>(child<VideoAddPage>("videoAddPage"))
                             : child<VideoRemovePage>("videoRemovePage");
-    const bool& running = adding ? Config::instance()->isAdding : Config::instance()->isRemoving;
+    const JobSpec::Kind kind = adding ? JobSpec::Kind::Overlay : JobSpec::Kind::Removal;
+    auto running = [kind] { return JobQueue::instance()->hasActive(kind); };
     auto* layer = workflow->findChild<ContainerWd*>();
     QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
     if (adding)
@@ -215,7 +217,7 @@ void TestMainWindow::closeWhileRemovingAnsweredNo()
     QCOMPARE(layer->widgetCount(), 1);
     QTest::mouseClick(workflow->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
     QVERIFY(workflow->isProcessing());
-    QVERIFY(running);
+    QVERIFY(running());
 
     QStringList seen;
     QPointer<QWidget> handled;
@@ -237,12 +239,13 @@ void TestMainWindow::closeWhileRemovingAnsweredNo()
     QCOMPARE(seen, QStringList{"QuitProcessMessageBox"});
     QVERIFY(window->isVisible());
     QVERIFY(workflow->isProcessing());
-    QVERIFY(running);
+    QVERIFY(running());
+    // Time for a wrongly cancelled job to end.
     QTest::qWait(300);
-    QVERIFY(running);
+    QVERIFY(running());
 
     workflow->on_cancelBtn_clicked();
-    QVERIFY(!running);
+    QVERIFY(!running());
     QTRY_VERIFY(!QFile::exists(work.path() + "/long(1).mp4"));
     // Back on the landing page, without its boxes, for the next case.
     QMetaObject::invokeMethod(workflow, adding ? "on_addVideoMarkPage_sReturn" : "on_removeVideoMarkPage_sReturn");
@@ -289,7 +292,7 @@ void TestMainWindow::closeWhileRemovingAnsweredYesChild()
     QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
     layer->addRemoveWidget();
     QTest::mouseClick(removal->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
-    QVERIFY(Config::instance()->isRemoving);
+    QVERIFY(JobQueue::instance()->hasActive(JobSpec::Kind::Removal));
     // ffmpeg is writing (under a hidden name until the result is complete).
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir + "/.long(1).mp4.part").size() > 0, 20000);
 
@@ -389,10 +392,11 @@ void TestMainWindow::sigtermWhileRemovingChild()
     QTRY_VERIFY_WITH_TIMEOUT(!layer->getVideoSize().isEmpty(), 20000);
     layer->addRemoveWidget();
     QTest::mouseClick(removal->findChild<QPushButton*>("startBtn"), Qt::LeftButton);
-    QVERIFY(Config::instance()->isRemoving);
+    QVERIFY(JobQueue::instance()->hasActive(JobSpec::Kind::Removal));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(dir + "/.long(1).mp4.part").size() > 0, 20000);
     qInfo("SIGTERM sent");
     ::kill(::getpid(), SIGTERM);
+    // The handler ends the process from the event loop; running on is the fault.
     QTest::qWait(10000);
     QFAIL("the application is still running after SIGTERM");
 }

@@ -61,6 +61,8 @@ void TestUpdateMenu::silentCheckOncePerRun()
     m_window = new MainWindow;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // Past this window's onInit, a second after construction, where a
+    // second check would start.
     QTest::qWait(1800);
     QCOMPARE(manifestRequests(), 1);
 }
@@ -121,6 +123,7 @@ void TestUpdateMenu::aboutDialog()
         QVERIFY(checkingShown);  // the check ran modally, answered and closed
         QCOMPARE(manifestRequests(), before + 1);
     } else {
+        // Time for a check that should not run to reach the server.
         QTest::qWait(300);
         QCOMPARE(manifestRequests(), before);
     }

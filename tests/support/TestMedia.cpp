@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 namespace TestMedia {
 
 QString mediaDir()
@@ -49,9 +51,12 @@ QString make(const QString& name, const QStringList& args)
         QFile::remove(tmp);
         return QString();
     }
-    QFile::remove(path);
-    if (!QFile::rename(tmp, path))
+    // rename(2) replaces in one step: a test running beside this one that
+    // made the same clip meanwhile never finds it missing.
+    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(tmp);
         return QString();
+    }
     return path;
 }
 

@@ -329,6 +329,7 @@ private slots:
         box.move(200, 150);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
+        // The first paint reaches the screen after the exposure.
         QTest::qWait(100);
         const QRect g = box.frameGeometry();
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
@@ -541,7 +542,6 @@ private slots:
             std::unique_ptr<BaseDialog> d(c.make(nullptr));
             d->show();
             QVERIFY(QTest::qWaitForWindowExposed(d.get()));
-            QTest::qWait(50);
             const QPixmap shot = d->grab();
             QImage out(shot.size(), QImage::Format_RGB32);
             out.fill(backdrop);
@@ -557,7 +557,6 @@ private slots:
         AutoCloseFloatTip* tip = tipsShowing(QStringLiteral("You can select 10 areas at most.")).value(0);
         QVERIFY(tip);
         QVERIFY(QTest::qWaitForWindowExposed(tip));
-        QTest::qWait(50);
         QImage out = m_main->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QPainter(&out).drawPixmap(tip->pos() - m_main->pos(), tip->grab());
         QVERIFY(out.save(dir + "/tip_area_limit.png"));

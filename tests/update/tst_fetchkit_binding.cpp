@@ -147,6 +147,7 @@ void TestFetchkitBinding::failureAndTooLongPath()
     const int served = m_server.requests().size();
     const QString longPath = out.path() + "/" + QString(Fetchkit::kTaskRecordSize, 'a');
     QCOMPARE(binding.download(m_server.url("/file/data").toString(), longPath), -1);
+    // Time for a request that should not be made to reach the server.
     QTest::qWait(200);
     QCOMPARE(m_server.requests().size(), served);
 }

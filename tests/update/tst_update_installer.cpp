@@ -112,6 +112,7 @@ void TestUpdateInstaller::installer()
         QCOMPARE(text(dlg, "clickHereDownloadBtn"), QString("Click here to download >"));
         QVERIFY(!retry->isVisible());
         QVERIFY(!shown(dlg, "progressBar"));
+        // Time for a wrong download request to reach the server.
         QTest::qWait(300);
         QCOMPARE(m_fx->server().requestsFor("/" + mode.toLatin1() + "/download-software/plumora").size(),
                  servedBefore);
@@ -151,6 +152,7 @@ void TestUpdateInstaller::installer()
             QCOMPARE(text(dlg, "failedLabel"), QString("The download is damaged. Please try again."));
             QCOMPARE(retry->text(), QString("Retry"));
             QVERIFY(!QFile::exists(path));
+            // Time for a wrongly started installer to leave its record.
             QTest::qWait(500);
             QVERIFY(!QFile::exists(m_fx->recordFile()));
             QCOMPARE(SettingsDatabase::instance()->getValue("version_upgrade_success_dialog"), QString("0"));
@@ -238,6 +240,7 @@ void TestUpdateInstaller::reportsForAnotherDownload()
     dlg.onSDownloadOperateState(other, 64);
     QVERIFY(!dlg.failed());
     dlg.onDownloadDone(other, -1);
+    // Time for a wrongly started installer to leave its record.
     QTest::qWait(300);
     QVERIFY(!QFile::exists(m_fx->recordFile()));
     QCOMPARE(dlg.findChild<StdLabel*>("retryBtnLabel")->text(), QString("Run in Background"));

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -8,8 +9,8 @@
 #include "base/DelogoArea.h"
 
 // One watermark box as the jobs see it: what it is, where its frame lies in
-// video pixels, and its properties. A value; the widget that shows it keeps
-// it in step with the screen.
+// video pixels, and its properties. A value; BoxList holds the boxes of a
+// video.
 class BoxModel
 {
 public:
@@ -53,6 +54,7 @@ public:
     int fontSize = 0;
     QColor color = Qt::white;
     QString imagePath;
+    QImage picture;   // the image box's picture, upright
     QSize imageSize;  // the picture's own size in pixels
     int scaled = 100; // image scale in percent
     double start = 0; // seconds; a removal area applies from here
