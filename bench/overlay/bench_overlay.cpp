@@ -13,6 +13,14 @@
 #include "jobs/MediaProbe.h"
 #include "jobs/OverlayPicture.h"
 
+// As the overlay job chooses: its output holds more than the source.
+EncodePlan::Choice overlayChoice()
+{
+    EncodePlan::Choice c;
+    c.capToSource = false;
+    return c;
+}
+
 int main(int argc, char** argv)
 {
     TestHome home;
@@ -49,7 +57,8 @@ int main(int argc, char** argv)
     const QString direct = out.path() + "/.direct.mp4.part";
     const OverlayPlan plan = OverlayGraph::plan(items, pictures.path(), AddProcess::sourceLabel(info.videoStream));
     OverlayGraph::writePictures(plan);
-    const QStringList args = FfmpegJob::arguments(clip, direct, info.videoStream, odd, AddProcess::filters(plan));
+    const QStringList args = FfmpegJob::arguments(clip, direct, info.videoStream, odd, AddProcess::filters(plan),
+                                                  FfmpegJob::plan(info, overlayChoice()));
 
     JobVsDirect::Case c;
     c.title = QStringLiteral("overlay job (text + image), 1280x720 20 s clip");

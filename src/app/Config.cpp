@@ -22,6 +22,21 @@ void Config::setOpenVideoDir(const QString& folder) { m_db->setValue("open_video
 QString Config::openImageDir() { return m_db->getValue("open_image_dir"); }
 void Config::setOpenImageDir(const QString& folder) { m_db->setValue("open_image_dir", folder); }
 
+EncodePlan::Quality Config::outputQuality()
+{
+    return EncodePlan::qualityFromName(m_db->getValue("output_quality"));
+}
+void Config::setOutputQuality(EncodePlan::Quality quality)
+{
+    m_db->setValue("output_quality", EncodePlan::qualityName(quality));
+}
+
+bool Config::keepSourceCodec() { return m_db->getValue("keep_source_codec") == QLatin1String("1"); }
+void Config::setKeepSourceCodec(bool keep) { m_db->setValue("keep_source_codec", keep ? "1" : "0"); }
+
+bool Config::useGraphicsCard() { return m_db->getValue("use_graphics_card") == QLatin1String("1"); }
+void Config::setUseGraphicsCard(bool use) { m_db->setValue("use_graphics_card", use ? "1" : "0"); }
+
 QString Config::appVersion()
 {
     const QString v = m_db->getValue("APP_VERSION");

@@ -2,6 +2,8 @@
 #include <QObject>
 #include <QString>
 
+#include "base/EncodePlan.h"
+
 class SettingsDatabase;
 
 // Typed access to every stored setting, plus flags that live only in memory.
@@ -18,6 +20,15 @@ public:
     void setOpenVideoDir(const QString& folder);
     QString openImageDir();
     void setOpenImageDir(const QString& folder);
+    // How outputs are encoded (keys "output_quality", "keep_source_codec",
+    // "use_graphics_card"): "Same as source", the source's codec not kept
+    // and the card not used while unset.
+    EncodePlan::Quality outputQuality();
+    void setOutputQuality(EncodePlan::Quality quality);
+    bool keepSourceCodec();
+    void setKeepSourceCodec(bool keep);
+    bool useGraphicsCard();
+    void setUseGraphicsCard(bool use);
     // Manifest version of the last update check that found nothing newer;
     // reads as the running version while unset.
     QString appVersion();

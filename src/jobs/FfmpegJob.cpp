@@ -6,10 +6,12 @@
 #include <QStorageInfo>
 #include <QTimer>
 
+#include "base/AppInfo.h"
 #include "base/FfmpegFailure.h"
 #include "JobsLog.h"
 #include "OutputFile.h"
 #include "analytics/GAnalytics.h"
+#include "platform/GraphicsEncoder.h"
 #include "platform/ProcessPriority.h"
 
 namespace {
@@ -30,6 +32,16 @@ QString outputBaseName(const QString& sourcePath, const QString& destPath)
     const QString base = QFileInfo(sourcePath).fileName().section(QLatin1Char('.'), 0, 0);
     const QFileInfo dest(destPath);
     return dest.fileName().startsWith(base) ? base : dest.completeBaseName();
+}
+
+// The card is looked for once per run of the application: the test encode
+// takes a second.
+QString graphicsCard()
+{
+    static const QString device = GraphicsEncoder::find();
+    if (device.isEmpty())
+        qCInfo(lcJobs) << "no graphics card encodes here; encoding in software";
+    return device;
 }
 
 }  // namespace
@@ -72,29 +84,53 @@ void FfmpegJob::stopChild()
 
 QStringList FfmpegJob::arguments(const QString& sourcePath, const QString& outputPath,
                                  int videoStream, bool oddSize, const Filters& filters,
-                                 const JobSpec::Encode& encode)
+                                 const EncodePlan::Plan& plan, const QString& format)
 {
-    QStringList args{"-nostats", "-progress", "pipe:1", "-loglevel", "level+info",
-                     "-i", sourcePath, "-y"};
+    QStringList args{"-nostats", "-progress", "pipe:1", "-loglevel", "level+info"};
+    args += plan.inputArgs;
+    args << "-i" << sourcePath << "-y";
     args += filters.inputs;
     const QString picture = videoStream >= 0 ? QString("0:%1").arg(videoStream) : QString("0:v:0");
+    const auto joined = [](QString chain, const QString& next) {
+        return next.isEmpty() ? chain : chain + (chain.isEmpty() ? "" : ",") + next;
+    };
     if (!filters.graph.isEmpty()) {
         QString graph = filters.graph;
         QString output = filters.graphOutput;
-        if (oddSize) {
-            graph += QString(";[%1]%2[even]").arg(output, kEvenCrop);
+        const QString tail = joined(oddSize ? QString(kEvenCrop) : QString(), plan.filterTail);
+        if (!tail.isEmpty()) {
+            graph += QString(";[%1]%2[even]").arg(output, tail);
             output = "even";
         }
         args << "-filter_complex" << graph << "-map" << "[" + output + "]";
     } else {
         QString chain = filters.chain;
         if (oddSize)
-            chain += (chain.isEmpty() ? "" : ",") + QString(kEvenCrop);
-        args << "-map" << picture << "-vf" << chain;
+            chain = joined(chain, kEvenCrop);
+        args << "-map" << picture << "-vf" << joined(chain, plan.filterTail);
     }
-    // Every sound track, if any.
-    args << "-map" << "0:a?" << "-pix_fmt" << encode.pixelFormat << "-f" << encode.format << outputPath;
+    args += plan.videoArgs;
+    args += plan.streamArgs;
+    args << "-f" << format << outputPath;
     return args;
+}
+
+EncodePlan::Plan FfmpegJob::plan(const MediaInfo& source, const EncodePlan::Choice& choice)
+{
+    EncodePlan::Choice c = choice;
+    c.encoderName = QString("%1 %2").arg(AppInfo::kName, AppInfo::kVersion);
+    return EncodePlan::make(source.streams, c);
+}
+
+EncodePlan::Choice FfmpegJob::choice(const JobSpec& spec)
+{
+    EncodePlan::Choice c;
+    c.quality = spec.encode.quality;
+    c.keepCodec = spec.encode.keepSourceCodec;
+    if (spec.encode.useGraphicsCard)
+        c.hardwareDevice = graphicsCard();
+    c.capToSource = spec.kind == JobSpec::Kind::Removal;
+    return c;
 }
 
 qint64 FfmpegJob::timeStrToMillisecond(QString hhmmss)
@@ -131,8 +167,11 @@ void FfmpegJob::start()
     }
     const QSize size = m_source.frameSize;
     const bool odd = (size.width() % 2) || (size.height() % 2);
+    const EncodePlan::Plan encode = plan(m_source, choice(m_spec));
+    for (const QString& note : encode.notes)
+        qCInfo(lcJobs).noquote() << note;
     const QStringList args = arguments(m_spec.sourcePath, m_tempPath, m_source.videoStream, odd, filters,
-                                       m_spec.encode);
+                                       encode, m_spec.encode.format);
     qCDebug(lcJobs) << "[arguments]" << args;
     process.start(QStringLiteral("ffmpeg"), args, QIODevice::ReadWrite);
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/EncodePlan.h"
 #include "base/FfmpegFailure.h"
 #include "base/FfmpegProgress.h"
 #include "JobResult.h"
@@ -44,10 +45,17 @@ public:
     static constexpr int kNotSavedExitCode = 73;     // output could not be named
 
     // The full ffmpeg command line for one run. `videoStream` -1 maps the
-    // source's first picture stream; `oddSize` adds the crop to even sides.
+    // source's first picture stream; `oddSize` adds the crop to even sides;
+    // `plan` encodes the picture and carries the sound, subtitle and
+    // metadata over.
     static QStringList arguments(const QString& sourcePath, const QString& outputPath,
                                  int videoStream, bool oddSize, const Filters& filters,
-                                 const JobSpec::Encode& encode = JobSpec::Encode());
+                                 const EncodePlan::Plan& plan, const QString& format = QStringLiteral("mp4"));
+    // The plan for a source as the probe read it.
+    static EncodePlan::Plan plan(const MediaInfo& source, const EncodePlan::Choice& choice);
+    // The planner's choice for a job: the spec's, a card only when one
+    // passes the test encode.
+    static EncodePlan::Choice choice(const JobSpec& spec);
 
     ~FfmpegJob() override;
 

@@ -62,7 +62,10 @@ QJsonObject JobSpec::toJson() const
                   {"sourceLock", sourceLockPath},
                   {"outputLock", outputLockPath},
                   {"videoStream", videoStream},
-                  {"encode", QJsonObject{{"format", encode.format}, {"pixelFormat", encode.pixelFormat}}}};
+                  {"encode", QJsonObject{{"format", encode.format},
+                                         {"quality", EncodePlan::qualityName(encode.quality)},
+                                         {"keepSourceCodec", encode.keepSourceCodec},
+                                         {"useGraphicsCard", encode.useGraphicsCard}}}};
     QJsonArray areaList;
     for (const DelogoArea& a : areas) {
         QJsonObject area = rectJson(a.rect);
@@ -99,7 +102,9 @@ bool JobSpec::fromJson(const QJsonObject& o, JobSpec* out)
     spec.videoStream = o.value("videoStream").toInt(-1);
     const QJsonObject encode = o.value("encode").toObject();
     spec.encode.format = encode.value("format").toString(spec.encode.format);
-    spec.encode.pixelFormat = encode.value("pixelFormat").toString(spec.encode.pixelFormat);
+    spec.encode.quality = EncodePlan::qualityFromName(encode.value("quality").toString());
+    spec.encode.keepSourceCodec = encode.value("keepSourceCodec").toBool(false);
+    spec.encode.useGraphicsCard = encode.value("useGraphicsCard").toBool(false);
     for (const QJsonValue& v : o.value("areas").toArray()) {
         const QJsonObject a = v.toObject();
         spec.areas.append(DelogoArea(rectFrom(a), a.value("start").toDouble(0), a.value("end").toDouble(-1)));

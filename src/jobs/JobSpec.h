@@ -6,6 +6,7 @@
 
 #include "model/OverlayItem.h"
 #include "base/DelogoArea.h"
+#include "base/EncodePlan.h"
 
 // Everything one job needs, as a value: it can be stored, copied, shown in
 // a list and written to JSON and back (a command line or a stored queue
@@ -14,11 +15,19 @@ struct JobSpec
 {
     enum class Kind { Removal, Overlay };
 
-    // How the output is encoded.
+    // How the output is encoded: the container and the user's choices; the
+    // job draws the encoder, rate and pixel format from these and the source.
     struct Encode {
         QString format = QStringLiteral("mp4");
-        QString pixelFormat = QStringLiteral("yuv420p");
-        bool operator==(const Encode& o) const { return format == o.format && pixelFormat == o.pixelFormat; }
+        EncodePlan::Quality quality = EncodePlan::Quality::SameAsSource;
+        bool keepSourceCodec = false;
+        // Encode on the graphics card when one passes the test encode.
+        bool useGraphicsCard = false;
+        bool operator==(const Encode& o) const
+        {
+            return format == o.format && quality == o.quality && keepSourceCodec == o.keepSourceCodec
+                && useGraphicsCard == o.useGraphicsCard;
+        }
     };
 
     Kind kind = Kind::Removal;

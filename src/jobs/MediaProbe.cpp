@@ -5,6 +5,8 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/avutil.h>
+#include <libavutil/display.h>
+#include <libavutil/pixdesc.h>
 }
 
 #include <limits>
@@ -74,6 +76,81 @@ qint64 mediaLength(AVFormatContext* ic, int videoStream)
     return ic->duration;
 }
 
+QString tag(const AVDictionary* dict, const char* key)
+{
+    const AVDictionaryEntry* e = av_dict_get(dict, key, nullptr, 0);
+    return e ? QString::fromUtf8(e->value) : QString();
+}
+
+QString codecName(const AVCodecParameters* par)
+{
+    return QString::fromLatin1(avcodec_get_name(par->codec_id));
+}
+
+// Matroska keeps no rate per stream unless its writer added a "BPS" tag;
+// then the file's rate less the sound's stands in.
+qint64 videoRate(const AVFormatContext* ic, const AVStream* st)
+{
+    if (st->codecpar->bit_rate > 0)
+        return st->codecpar->bit_rate;
+    const qint64 tagged = tag(st->metadata, "BPS").toLongLong();
+    if (tagged > 0)
+        return tagged;
+    if (ic->bit_rate <= 0)
+        return 0;
+    qint64 rate = ic->bit_rate;
+    for (unsigned i = 0; i < ic->nb_streams; ++i)
+        if (ic->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+            rate -= ic->streams[i]->codecpar->bit_rate;
+    return qMax<qint64>(0, rate);
+}
+
+void readStreams(const AVFormatContext* ic, MediaInfo& info)
+{
+    EncodePlan::Source& s = info.streams;
+    if (info.videoStream >= 0) {
+        const AVStream* st = ic->streams[info.videoStream];
+        const AVCodecParameters* par = st->codecpar;
+        s.videoCodec = codecName(par);
+        s.frameSize = info.frameSize;
+        const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(par->format));
+        s.bitDepth = desc ? desc->comp[0].depth : 8;
+        s.videoBitRate = videoRate(ic, st);
+        const uint8_t* matrix = av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+        if (matrix) {
+            const double r = av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
+            info.rotation = qIsNaN(r) ? 0 : r;
+        }
+    }
+    for (unsigned i = 0; i < ic->nb_streams; ++i) {
+        const AVStream* st = ic->streams[i];
+        const AVCodecParameters* par = st->codecpar;
+        // MP4 keeps a track's title as its handler name.
+        QString title = tag(st->metadata, "title");
+        if (title.isEmpty())
+            title = tag(st->metadata, "handler_name");
+        if (par->codec_type == AVMEDIA_TYPE_AUDIO) {
+            EncodePlan::SoundTrack t;
+            t.index = int(i);
+            t.codec = codecName(par);
+            t.channels = par->ch_layout.nb_channels;
+            t.bitRate = par->bit_rate > 0 ? par->bit_rate : tag(st->metadata, "BPS").toLongLong();
+            t.language = tag(st->metadata, "language");
+            t.title = title;
+            s.sounds << t;
+        } else if (par->codec_type == AVMEDIA_TYPE_SUBTITLE) {
+            EncodePlan::SubtitleTrack t;
+            t.index = int(i);
+            t.codec = codecName(par);
+            t.language = tag(st->metadata, "language");
+            t.title = title;
+            s.subtitles << t;
+        }
+    }
+    info.creationTime = tag(ic->metadata, "creation_time");
+    info.chapters = int(ic->nb_chapters);
+}
+
 }  // namespace
 
 MediaInfo MediaProbe::probe(const QString& path, int videoStream)
@@ -99,6 +176,7 @@ MediaInfo MediaProbe::probe(const QString& path, int videoStream)
             if (ic->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
                 ++info.audioStreams;
         info.durationUs = mediaLength(ic, info.videoStream);
+        readStreams(ic, info);
     }
     avformat_close_input(&ic);
     return info;

@@ -3,8 +3,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "base/EncodePlan.h"
+
 // What a job needs to know about a media file, read with libavformat: the
-// picture stream to map, its size, the length and whether there is sound.
+// picture stream to map, its size, the length, the sound and subtitle
+// tracks and the metadata the output keeps.
 // Used on the source before a run and on the output after it.
 struct MediaInfo
 {
@@ -18,6 +21,15 @@ struct MediaInfo
     qint64 durationUs = 0;
     int audioStreams = 0;
     bool hasAudio() const { return audioStreams > 0; }
+    // Codec, bit depth and rate of the picture, every sound and subtitle
+    // track, for the output's encode plan.
+    EncodePlan::Source streams;
+    // Degrees the display matrix turns the picture counter-clockwise, 0
+    // when there is none.
+    double rotation = 0;
+    // The file's "creation_time" tag as written, empty when absent.
+    QString creationTime;
+    int chapters = 0;
 };
 
 class MediaProbe

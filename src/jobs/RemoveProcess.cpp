@@ -63,5 +63,6 @@ QStringList RemoveProcess::buildArguments(const QString& sourcePath, const QStri
 {
     Filters filters;
     filters.chain = DelogoArea::chain(areas);
-    return arguments(sourcePath, outputPath, videoStream, oddSize, filters);
+    const MediaInfo source = MediaProbe::probe(sourcePath, videoStream);
+    return arguments(sourcePath, outputPath, videoStream, oddSize, filters, plan(source, EncodePlan::Choice()));
 }

@@ -131,7 +131,13 @@ void VideoWorkflowPage::on_startBtn_clicked()
     m_timeLeft->start();
     m_bar.processingWd->show();
     m_bar.startBtn->hide();
-    m_jobId = JobQueue::instance()->add(jobSpec(destPath, videoPath, sourceLockPath, destLockPath));
+    JobSpec spec = jobSpec(destPath, videoPath, sourceLockPath, destLockPath);
+    // The encode as the user last chose it, fixed for this job.
+    Config* config = Config::instance();
+    spec.encode.quality = config->outputQuality();
+    spec.encode.keepSourceCodec = config->keepSourceCodec();
+    spec.encode.useGraphicsCard = config->useGraphicsCard();
+    m_jobId = JobQueue::instance()->add(spec);
 }
 
 void VideoWorkflowPage::on_cancelBtn_clicked()

@@ -136,6 +136,7 @@ private slots:
     void upgradeNotice_data();
     void upgradeNotice();
     void configAccessors();
+    void outputChoices();
     void passwordComesFromUserSettings();
 
 private:
@@ -455,6 +456,33 @@ void TestSettings::configAccessors()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy[0][0].toString(), QString("ga_tracking_id"));
     QCOMPARE(spy[0][1].toString(), QString("UA-1-2"));
+}
+
+// The output's encode choices are stored in the settings database and
+// read as "Same as source" from an empty or foreign value.
+void TestSettings::outputChoices()
+{
+    Config* c = Config::instance();
+    SettingsDatabase* db = SettingsDatabase::instance();
+    query("DELETE FROM config WHERE param IN ('output_quality', 'keep_source_codec', 'use_graphics_card')");
+    QCOMPARE(c->outputQuality(), EncodePlan::Quality::SameAsSource);
+    QVERIFY(!c->keepSourceCodec());
+    QVERIFY(!c->useGraphicsCard());
+
+    c->setOutputQuality(EncodePlan::Quality::Lossless);
+    c->setKeepSourceCodec(true);
+    c->setUseGraphicsCard(true);
+    QCOMPARE(db->getValue("output_quality"), QString("lossless"));
+    QCOMPARE(c->outputQuality(), EncodePlan::Quality::Lossless);
+    QVERIFY(c->keepSourceCodec());
+    QVERIFY(c->useGraphicsCard());
+    c->setOutputQuality(EncodePlan::Quality::Smaller);
+    QCOMPARE(c->outputQuality(), EncodePlan::Quality::Smaller);
+    c->setKeepSourceCodec(false);
+    QVERIFY(!c->keepSourceCodec());
+
+    db->setValue("output_quality", "ultra");
+    QCOMPARE(c->outputQuality(), EncodePlan::Quality::SameAsSource);
 }
 
 void TestSettings::passwordComesFromUserSettings()

@@ -126,7 +126,8 @@ void TestAddProcess::commandLine()
     if (items)
         list << imageItem(m_red, QRect(10, 20, 40, 30), 30);
     const OverlayPlan plan = OverlayGraph::plan(list, m_out.path(), AddProcess::sourceLabel(stream));
-    const QStringList args = FfmpegJob::arguments("in.mp4", "out.mp4", stream, false, AddProcess::filters(plan));
+    const QStringList args = FfmpegJob::arguments("in.mp4", "out.mp4", stream, false, AddProcess::filters(plan),
+                                                  EncodePlan::Plan());
     if (graph.isEmpty()) {
         QVERIFY(!args.contains("-filter_complex"));
         QCOMPARE(args.at(args.indexOf("-vf") + 1), QString("null"));

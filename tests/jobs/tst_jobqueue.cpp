@@ -13,6 +13,8 @@
 
 using namespace JobTestKit;
 
+Q_DECLARE_METATYPE(EncodePlan::Quality)
+
 namespace {
 
 JobSpec removal(const QString& source, const QString& output)
@@ -63,15 +65,25 @@ private slots:
     void specThroughJson_data()
     {
         QTest::addColumn<bool>("overlay");
-        QTest::newRow("removal with ranges") << false;
-        QTest::newRow("overlay with a picture") << true;
+        QTest::addColumn<EncodePlan::Quality>("quality");
+        QTest::addColumn<bool>("keepCodec");
+        QTest::addColumn<bool>("card");
+        QTest::newRow("removal with ranges") << false << EncodePlan::Quality::Smaller << true << false;
+        QTest::newRow("overlay with a picture") << true << EncodePlan::Quality::Lossless << false << true;
+        QTest::newRow("removal, encode as first set") << false << EncodePlan::Quality::SameAsSource << false << false;
     }
     void specThroughJson()
     {
         QFETCH(bool, overlay);
+        QFETCH(EncodePlan::Quality, quality);
+        QFETCH(bool, keepCodec);
+        QFETCH(bool, card);
         JobSpec spec = removal("/v/clip 1.mkv", "/out/clip 1(2).mp4");
         spec.videoStream = 2;
-        spec.encode.pixelFormat = "yuv444p";
+        spec.encode.format = "mov";
+        spec.encode.quality = quality;
+        spec.encode.keepSourceCodec = keepCodec;
+        spec.encode.useGraphicsCard = card;
         if (overlay) {
             spec.kind = JobSpec::Kind::Overlay;
             spec.areas.clear();
@@ -98,6 +110,9 @@ private slots:
         QCOMPARE(back.outputLockPath, spec.outputLockPath);
         QCOMPARE(back.videoStream, 2);
         QVERIFY(back.encode == spec.encode);
+        QCOMPARE(back.encode.quality, quality);
+        QCOMPARE(back.encode.keepSourceCodec, keepCodec);
+        QCOMPARE(back.encode.useGraphicsCard, card);
         QCOMPARE(back.areas.size(), spec.areas.size());
         for (int i = 0; i < spec.areas.size(); ++i)
             QCOMPARE(back.areas[i].filterText(), spec.areas[i].filterText());

@@ -95,8 +95,12 @@ int runJobChild(const QString& source, const QString& dest)
 QStringList expectedArguments(const QString& src, const QString& out, const QString& map,
                               const QString& chain)
 {
-    return {"-nostats", "-progress", "pipe:1", "-loglevel", "level+info", "-i", src, "-y",
-            "-map", map, "-vf", chain, "-map", "0:a?", "-pix_fmt", "yuv420p", "-f", "mp4", out};
+    // The paths name no file: the encode plan is that of a source without
+    // sound, subtitles or a known rate.
+    const EncodePlan::Plan plan = FfmpegJob::plan(MediaInfo(), EncodePlan::Choice());
+    return QStringList{"-nostats", "-progress", "pipe:1", "-loglevel", "level+info", "-i", src, "-y",
+                       "-map", map, "-vf", chain}
+        + plan.videoArgs + plan.streamArgs + QStringList{"-f", "mp4", out};
 }
 
 } // namespace
@@ -147,19 +151,37 @@ private slots:
                  expectedArguments(src, out, map, chain));
     }
 
-    // The overlay job hands a graph; an odd size crops its picture output.
+    // The overlay job hands a graph; an odd size crops its picture output,
+    // and a graphics card's upload follows the crop. The card is opened
+    // before the source is read.
     void graphArguments()
     {
         FfmpegJob::Filters f;
         f.inputs = QStringList{"-i", "/t/p1.png"};
         f.graph = "[0:1][1:v]overlay=x=2:y=3[out]";
         f.graphOutput = "out";
-        QCOMPARE(FfmpegJob::arguments("/v/a.mkv", "/o/.a.mp4.part", 1, true, f),
+        EncodePlan::Plan plan;
+        plan.inputArgs = QStringList{"-vaapi_device", "/dev/dri/renderD128"};
+        plan.filterTail = "format=nv12,hwupload";
+        plan.videoArgs = QStringList{"-c:v", "h264_vaapi"};
+        plan.streamArgs = QStringList{"-map", "0:2"};
+        QCOMPARE(FfmpegJob::arguments("/v/a.mkv", "/o/.a.mp4.part", 1, true, f, plan),
                  (QStringList{"-nostats", "-progress", "pipe:1", "-loglevel", "level+info",
+                              "-vaapi_device", "/dev/dri/renderD128",
                               "-i", "/v/a.mkv", "-y", "-i", "/t/p1.png", "-filter_complex",
-                              "[0:1][1:v]overlay=x=2:y=3[out];[out]crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0[even]",
-                              "-map", "[even]", "-map", "0:a?", "-pix_fmt", "yuv420p", "-f", "mp4",
+                              "[0:1][1:v]overlay=x=2:y=3[out];"
+                              "[out]crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0,format=nv12,hwupload[even]",
+                              "-map", "[even]", "-c:v", "h264_vaapi", "-map", "0:2", "-f", "mp4",
                               "/o/.a.mp4.part"}));
+        // Even size: the upload alone.
+        const QStringList even = FfmpegJob::arguments("/v/a.mkv", "/o/.a.mp4.part", 1, false, f, plan);
+        QCOMPARE(even.at(even.indexOf("-filter_complex") + 1),
+                 QString("[0:1][1:v]overlay=x=2:y=3[out];[out]format=nv12,hwupload[even]"));
+        f.graph.clear();
+        f.chain = "delogo=x=1:y=2:w=3:h=4";
+        const QStringList chain = FfmpegJob::arguments("/v/a.mkv", "/o/.a.mp4.part", 1, true, f, plan);
+        QCOMPARE(chain.at(chain.indexOf("-vf") + 1),
+                 QString("delogo=x=1:y=2:w=3:h=4,crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0,format=nv12,hwupload"));
     }
 
     void removesLogo()

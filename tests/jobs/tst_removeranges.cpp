@@ -11,7 +11,9 @@ using namespace JobTestKit;
 
 namespace {
 
-const QRect kFirstLogo(270, 20, 40, 40);   // 0 to 3 s, over the cyan bar
+// 0 to 3 s, inside the cyan bar: its area's border stays clear of the
+// magenta bar to its left, which delogo would otherwise fill the area from.
+const QRect kFirstLogo(276, 20, 36, 40);
 const QRect kSecondLogo(30, 170, 60, 40);  // 3 to 6 s
 const QRect kFirstArea = kFirstLogo.adjusted(-4, -4, 4, 4);
 const QRect kSecondArea = kSecondLogo.adjusted(-4, -4, 4, 4);
@@ -22,7 +24,7 @@ QString jumpingLogoClip()
         return QString("drawbox=x=%1:y=%2:w=%3:h=%4:color=0xFF00FF:t=fill:enable='%5'")
             .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(when);
     };
-    return TestMedia::make("ranges-jumping-logo-2-320x240.mp4",
+    return TestMedia::make("ranges-jumping-logo-3-320x240.mp4",
                            {"-f", "lavfi", "-i",
                             "testsrc2=size=320x240:rate=25:duration=6," + box(kFirstLogo, "lt(t,3)") + ","
                                 + box(kSecondLogo, "gte(t,3)"),
