@@ -4,10 +4,13 @@
 #include <QEvent>
 #include <QFileInfo>
 
+#include "PagesLog.h"
 #include "PreviewToggle.h"
+#include "jobs/JobSpec.h"
+#include "uikit/AutoCloseFloatTip.h"
 
 RemoveVideoMarkPage::RemoveVideoMarkPage(QWidget* parent)
-    : QFrame(parent), ui(new Ui::RemoveVideoMarkPage)
+    : WorkflowEditor(parent), ui(new Ui::RemoveVideoMarkPage)
 {
     ui->setupUi(this);
     auto* preview = new PreviewToggle(this);
@@ -34,6 +37,26 @@ QVector<QRect> RemoveVideoMarkPage::getRects()
 QVector<DelogoArea> RemoveVideoMarkPage::getAreas()
 {
     return ui->playerWd->getAreas();
+}
+
+bool RemoveVideoMarkPage::hasWork()
+{
+    // Areas drawn only over the black bars clean nothing; ffmpeg would get no
+    // filter and fail, so say why instead of starting.
+    if (getRects().isEmpty()) {
+        AutoCloseFloatTip::showNoAreaTip();
+        return false;
+    }
+    return true;
+}
+
+void RemoveVideoMarkPage::describeJob(JobSpec& spec)
+{
+    spec.kind = JobSpec::Kind::Removal;
+    spec.areas = getAreas();
+    spec.videoStream = videoStreamIndex();
+    qCDebug(lcPages) << "[DEST]" << spec.outputPath << "[VideoFile]" << spec.sourcePath << "[areas]"
+                     << DelogoArea::chain(spec.areas);
 }
 
 int RemoveVideoMarkPage::videoStreamIndex() const
@@ -86,5 +109,5 @@ void RemoveVideoMarkPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
-    QFrame::changeEvent(event);
+    WorkflowEditor::changeEvent(event);
 }
