@@ -1,14 +1,17 @@
 #include "AddHomePage.h"
-#include "ui_AddHomePage.h"
 
-#include <QEvent>
+#include <QCoreApplication>
 
 static AddHomePage* s_instance = nullptr;
 
+static const VideoHomePage::Look kLook = {
+    ":/image/video_add@2x.png", "AddHomePage",
+    QT_TRANSLATE_NOOP("AddHomePage", "Add Video Watermark"),
+    QT_TRANSLATE_NOOP("AddHomePage", "Add customized watermarks (texts or images)")};
+
 AddHomePage::AddHomePage(QWidget* parent)
-    : VideoHomePage(parent), ui(new Ui::AddHomePage)
+    : VideoHomePage(kLook, parent)
 {
-    ui->setupUi(this);
     s_instance = this;
 }
 
@@ -16,17 +19,9 @@ AddHomePage::~AddHomePage()
 {
     if (s_instance == this)
         s_instance = nullptr;
-    delete ui;
 }
 
 AddHomePage* AddHomePage::instance()
 {
     return s_instance;
-}
-
-void AddHomePage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
-    VideoHomePage::changeEvent(event);
 }

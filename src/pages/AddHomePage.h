@@ -1,9 +1,7 @@
 #pragma once
 #include "VideoHomePage.h"
 
-namespace Ui { class AddHomePage; }
-
-// Landing page of the addition workflow: "+ Add file" or a dropped video.
+// Landing page of the addition workflow.
 class AddHomePage : public VideoHomePage
 {
     Q_OBJECT
@@ -13,10 +11,4 @@ public:
 
     // The addition landing page of the application (the last one built).
     static AddHomePage* instance();
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    Ui::AddHomePage* ui;
 };

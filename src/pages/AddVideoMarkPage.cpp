@@ -5,10 +5,11 @@
 #include <QFileInfo>
 
 #include "PagesLog.h"
+#include "jobs/JobSpec.h"
 #include "uikit/AutoCloseFloatTip.h"
 
 AddVideoMarkPage::AddVideoMarkPage(QWidget* parent)
-    : QFrame(parent), ui(new Ui::AddVideoMarkPage)
+    : WorkflowEditor(parent), ui(new Ui::AddVideoMarkPage)
 {
     ui->setupUi(this);
     ui->playerWd->setDrawEnabled(false);
@@ -19,6 +20,13 @@ AddVideoMarkPage::AddVideoMarkPage(QWidget* parent)
 AddVideoMarkPage::~AddVideoMarkPage()
 {
     delete ui;
+}
+
+void AddVideoMarkPage::describeJob(JobSpec& spec)
+{
+    spec.kind = JobSpec::Kind::Overlay;
+    spec.items = getItems();
+    spec.videoStream = videoStreamIndex();
 }
 
 void AddVideoMarkPage::openFile(QString path)
@@ -102,5 +110,5 @@ void AddVideoMarkPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
-    QFrame::changeEvent(event);
+    WorkflowEditor::changeEvent(event);
 }

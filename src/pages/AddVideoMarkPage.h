@@ -1,5 +1,4 @@
 #pragma once
-#include <QFrame>
 #include <QString>
 #include <QVector>
 
@@ -11,7 +10,7 @@ namespace Ui { class AddVideoMarkPage; }
 // Editing page of the addition workflow: the loaded video in the player
 // panel with the text and image boxes over it, and beside it the panel of
 // the selected box.
-class AddVideoMarkPage : public QFrame, public WorkflowEditor
+class AddVideoMarkPage : public WorkflowEditor
 {
     Q_OBJECT
 public:
@@ -29,10 +28,7 @@ public:
     void clearWidgets() override;
     void pausePlayer() override;
     void focusPlayer() override;
-
-signals:
-    void sReturn();
-    void sCanStart(bool);
+    void describeJob(JobSpec& spec) override;
 
 public slots:
     void on_returnBtn_clicked();

@@ -1,14 +1,17 @@
 #include "RemoveHomePage.h"
-#include "ui_RemoveHomePage.h"
 
-#include <QEvent>
+#include <QCoreApplication>
 
 static RemoveHomePage* s_instance = nullptr;
 
+static const VideoHomePage::Look kLook = {
+    ":/image/video_remove@2x.png", "RemoveHomePage",
+    QT_TRANSLATE_NOOP("RemoveHomePage", "Remove Video Watermark"),
+    QT_TRANSLATE_NOOP("RemoveHomePage", "Remove watermark from video with one click")};
+
 RemoveHomePage::RemoveHomePage(QWidget* parent)
-    : VideoHomePage(parent), ui(new Ui::RemoveHomePage)
+    : VideoHomePage(kLook, parent)
 {
-    ui->setupUi(this);
     s_instance = this;
 }
 
@@ -16,17 +19,9 @@ RemoveHomePage::~RemoveHomePage()
 {
     if (s_instance == this)
         s_instance = nullptr;
-    delete ui;
 }
 
 RemoveHomePage* RemoveHomePage::instance()
 {
     return s_instance;
-}
-
-void RemoveHomePage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
-    VideoHomePage::changeEvent(event);
 }

@@ -1,9 +1,7 @@
 #pragma once
 #include "VideoHomePage.h"
 
-namespace Ui { class RemoveHomePage; }
-
-// Landing page of the removal workflow: "+ Add file" or a dropped video.
+// Landing page of the removal workflow.
 class RemoveHomePage : public VideoHomePage
 {
     Q_OBJECT
@@ -13,10 +11,4 @@ public:
 
     // The removal landing page of the application (the last one built).
     static RemoveHomePage* instance();
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    Ui::RemoveHomePage* ui;
 };

@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include "PagesLog.h"
 #include "PreviewToggle.h"
 #include "WatermarkFinder.h"
+#include "jobs/JobSpec.h"
 #include "uikit/AutoCloseFloatTip.h"
 
 RemoveVideoMarkPage::RemoveVideoMarkPage(QWidget* parent)
-    : QFrame(parent), ui(new Ui::RemoveVideoMarkPage)
+    : WorkflowEditor(parent), ui(new Ui::RemoveVideoMarkPage)
 {
     ui->setupUi(this);
     auto* preview = new PreviewToggle(this);
@@ -64,6 +66,26 @@ QVector<QRect> RemoveVideoMarkPage::getRects()
 QVector<DelogoArea> RemoveVideoMarkPage::getAreas()
 {
     return ui->playerWd->getAreas();
+}
+
+bool RemoveVideoMarkPage::hasWork()
+{
+    // Areas drawn only over the black bars clean nothing; ffmpeg would get no
+    // filter and fail, so say why instead of starting.
+    if (getRects().isEmpty()) {
+        AutoCloseFloatTip::showNoAreaTip();
+        return false;
+    }
+    return true;
+}
+
+void RemoveVideoMarkPage::describeJob(JobSpec& spec)
+{
+    spec.kind = JobSpec::Kind::Removal;
+    spec.areas = getAreas();
+    spec.videoStream = videoStreamIndex();
+    qCDebug(lcPages) << "[DEST]" << spec.outputPath << "[VideoFile]" << spec.sourcePath << "[areas]"
+                     << DelogoArea::chain(spec.areas);
 }
 
 int RemoveVideoMarkPage::videoStreamIndex() const
@@ -157,5 +179,5 @@ void RemoveVideoMarkPage::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         retranslate();
     }
-    QFrame::changeEvent(event);
+    WorkflowEditor::changeEvent(event);
 }

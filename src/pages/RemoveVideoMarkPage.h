@@ -1,5 +1,4 @@
 #pragma once
-#include <QFrame>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -15,7 +14,7 @@ namespace Ui { class RemoveVideoMarkPage; }
 
 // Marking page of the removal workflow: the loaded video in the player
 // panel, with the areas to clean drawn over it.
-class RemoveVideoMarkPage : public QFrame, public WorkflowEditor
+class RemoveVideoMarkPage : public WorkflowEditor
 {
     Q_OBJECT
 public:
@@ -32,10 +31,8 @@ public:
     void clearWidgets() override;
     void pausePlayer() override;
     void focusPlayer() override;
-
-signals:
-    void sReturn();
-    void sCanStart(bool);
+    bool hasWork() override;
+    void describeJob(JobSpec& spec) override;
 
 private slots:
     void on_returnBtn_clicked();

@@ -1,70 +1,29 @@
 #include "VideoAddPage.h"
-#include "ui_VideoAddPage.h"
 
+#include "AddHomePage.h"
+#include "AddVideoMarkPage.h"
 #include "uikit/SuccessMessageBox.h"
-#include "jobs/AddProcess.h"
+
+static VideoWorkflowPage::Setup additionSetup()
+{
+    VideoWorkflowPage::Setup setup;
+    setup.landing = new AddHomePage;
+    setup.landing->setObjectName("addHomePage");
+    setup.editor = new AddVideoMarkPage;
+    setup.editor->setObjectName("addVideoMarkPage");
+    setup.showSuccess = [](const QString& destPath, QWidget* parent) {
+        SuccessMessageBox box(destPath, parent);
+        box.exec();
+    };
+    return setup;
+}
 
 VideoAddPage::VideoAddPage(QWidget* parent)
-    : VideoWorkflowPage(parent), ui(new Ui::VideoAddPage)
+    : VideoWorkflowPage(additionSetup(), parent)
 {
-    ui->setupUi(this);
-    setUpBar({ui->stackedWidget, ui->startBtn, ui->noneBtn, ui->processingWd, ui->progressBar,
-              ui->numberLabel, ui->lineEdit, ui->folderBtn, ui->sourceFolderCheck, ui->customCheck},
-             ui->addVideoMarkPage);
-}
-
-VideoAddPage::~VideoAddPage()
-{
-    delete ui;
-}
-
-void VideoAddPage::retranslate()
-{
-    ui->retranslateUi(this);
-    VideoWorkflowPage::retranslate();
-}
-
-JobSpec VideoAddPage::jobSpec(const QString& destPath, const QString& videoPath,
-                              const QString& sourceLockPath, const QString& destLockPath)
-{
-    JobSpec spec;
-    spec.kind = JobSpec::Kind::Overlay;
-    spec.outputPath = destPath;
-    spec.sourcePath = videoPath;
-    spec.sourceLockPath = sourceLockPath;
-    spec.outputLockPath = destLockPath;
-    spec.items = ui->addVideoMarkPage->getItems();
-    spec.videoStream = ui->addVideoMarkPage->videoStreamIndex();
-    return spec;
-}
-
-void VideoAddPage::on_addHomePage_sOpenFile(QString fileName)
-{
-    openVideo(fileName);
 }
 
 void VideoAddPage::on_addVideoMarkPage_sReturn()
 {
     returnToLanding();
-}
-
-void VideoAddPage::on_addVideoMarkPage_sCanStart(bool flag)
-{
-    setCanStart(flag);
-}
-
-void VideoAddPage::on_addProcess_sProcess(int process)
-{
-    onJobProcess(process);
-}
-
-void VideoAddPage::on_addProcess_sFinish(int retCode, bool bCancel, QString destPath)
-{
-    onJobFinish(retCode, bCancel, destPath);
-}
-
-void VideoAddPage::showSuccess(const QString& destPath)
-{
-    SuccessMessageBox box(destPath, this);
-    box.exec();
 }

@@ -1,10 +1,14 @@
 #include "VideoHomePage.h"
+#include "ui_VideoHomePage.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -13,9 +17,32 @@
 #include "base/OutputNaming.h"
 #include "uikit/AutoCloseFloatTip.h"
 
-VideoHomePage::VideoHomePage(QWidget* parent)
-    : QFrame(parent)
+VideoHomePage::VideoHomePage(const Look& look, QWidget* parent)
+    : QFrame(parent), m_look(look), ui(new Ui::VideoHomePage)
 {
+    ui->setupUi(this);
+    ui->pictureLabel->setPixmap(QPixmap(QString::fromLatin1(look.picture)));
+    retranslate();
+}
+
+VideoHomePage::~VideoHomePage()
+{
+    delete ui;
+}
+
+void VideoHomePage::retranslate()
+{
+    ui->headingLabel->setText(QCoreApplication::translate(m_look.context, m_look.title));
+    ui->introLabel->setText(QCoreApplication::translate(m_look.context, m_look.intro));
+}
+
+void VideoHomePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslate();
+    }
+    QFrame::changeEvent(event);
 }
 
 void VideoHomePage::openFile(QString path)

@@ -1,4 +1,5 @@
 #include "VideoWorkflowPage.h"
+#include "ui_VideoWorkflowPage.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -13,6 +14,7 @@
 
 #include "PagesLog.h"
 #include "TimeLeftLabel.h"
+#include "VideoHomePage.h"
 #include "WorkflowEditor.h"
 #include "app/Config.h"
 #include "app/DesktopUtils.h"
@@ -23,9 +25,18 @@
 #include "uikit/FailedMessageBox.h"
 #include "uikit/FileNotExistsMessageBox.h"
 
-VideoWorkflowPage::VideoWorkflowPage(QWidget* parent)
-    : QWidget(parent)
+VideoWorkflowPage::VideoWorkflowPage(const Setup& setup, QWidget* parent)
+    : QWidget(parent), ui(new Ui::VideoWorkflowPage), m_setup(setup)
 {
+    ui->setupUi(this);
+    ui->stackedWidget->addWidget(setup.landing);
+    ui->stackedWidget->addWidget(setup.editor);
+    ui->stackedWidget->setCurrentIndex(0);
+    connect(setup.landing, &VideoHomePage::sOpenFile, this, &VideoWorkflowPage::openVideo);
+    connect(setup.editor, &WorkflowEditor::sReturn, this, &VideoWorkflowPage::returnToLanding);
+    connect(setup.editor, &WorkflowEditor::sCanStart, this, &VideoWorkflowPage::setCanStart);
+    setUpBar();
+
     // Only the last Start's job reaches the bar: one cancelled earlier may
     // still report.
     JobQueue* queue = JobQueue::instance();
@@ -39,29 +50,32 @@ VideoWorkflowPage::VideoWorkflowPage(QWidget* parent)
     });
 }
 
+VideoWorkflowPage::~VideoWorkflowPage()
+{
+    delete ui;
+}
+
 bool VideoWorkflowPage::isProcessing() const
 {
     return m_jobId >= 0 && JobQueue::instance()->isActive(m_jobId);
 }
 
-void VideoWorkflowPage::setUpBar(const Bar& bar, WorkflowEditor* editor)
+void VideoWorkflowPage::setUpBar()
 {
-    m_bar = bar;
-    m_editor = editor;
-    m_bar.startBtn->hide();
-    m_bar.processingWd->hide();
-    m_bar.progressBar->setRange(0, 100);
+    ui->startBtn->hide();
+    ui->processingWd->hide();
+    ui->progressBar->setRange(0, 100);
     addTimeLeft();
 
     StoragePath* storage = StoragePath::instance();
     if (storage->isUseSourcePath()) {
-        m_bar.sourceFolderCheck->toggle();
-        m_bar.lineEdit->setEnabled(false);
+        ui->sourceFolderCheck->toggle();
+        ui->lineEdit->setEnabled(false);
     } else {
-        m_bar.customCheck->toggle();
+        ui->customCheck->toggle();
     }
     // Its size decides how much of the location the button shows.
-    m_bar.lineEdit->installEventFilter(this);
+    ui->lineEdit->installEventFilter(this);
     // The location is announced shortly after start-up; show it at once so
     // the field is never blank before that.
     onUseLocation(storage->currentLocationId(), storage->currentLocation(false));
@@ -76,8 +90,8 @@ void VideoWorkflowPage::setUpBar(const Bar& bar, WorkflowEditor* editor)
 // The time left sits on the processing bar's title line, at its right.
 void VideoWorkflowPage::addTimeLeft()
 {
-    m_timeLeft = new TimeLeftLabel(m_bar.processingWd);
-    auto* column = qobject_cast<QBoxLayout*>(m_bar.processingWd->layout());
+    m_timeLeft = new TimeLeftLabel(ui->processingWd);
+    auto* column = qobject_cast<QBoxLayout*>(ui->processingWd->layout());
     QLabel* title = nullptr;
     for (int i = 0; column && i < column->count() && !title; ++i)
         title = qobject_cast<QLabel*>(column->itemAt(i)->widget());
@@ -98,21 +112,21 @@ void VideoWorkflowPage::addTimeLeft()
 
 void VideoWorkflowPage::pausePlayer()
 {
-    m_editor->pausePlayer();
+    m_setup.editor->pausePlayer();
 }
 
 void VideoWorkflowPage::focusPlayer()
 {
-    m_editor->focusPlayer();
+    m_setup.editor->focusPlayer();
 }
 
 void VideoWorkflowPage::on_startBtn_clicked()
 {
-    if (!hasWork())
+    if (!m_setup.editor->hasWork())
         return;
-    const QString videoPath = m_editor->fileName();
+    const QString videoPath = m_setup.editor->fileName();
     const QString folder = OutputNaming::outputFolder(
-        m_bar.customCheck->isChecked(), StoragePath::instance()->currentLocation(false), videoPath);
+        ui->customCheck->isChecked(), StoragePath::instance()->currentLocation(false), videoPath);
     const QString destPath = OutputNaming::destPath(folder, videoPath);
 
     if (!fileExists(videoPath)) {
@@ -126,12 +140,17 @@ void VideoWorkflowPage::on_startBtn_clicked()
     const QString destFolder = ensureFolder(QFileInfo(destPath).absolutePath());
     const QString destLockPath = OutputNaming::lockPath(destFolder, stamp);
 
-    m_bar.progressBar->setValue(0);
-    m_bar.numberLabel->setText("0");
+    ui->progressBar->setValue(0);
+    ui->numberLabel->setText("0");
     m_timeLeft->start();
-    m_bar.processingWd->show();
-    m_bar.startBtn->hide();
-    JobSpec spec = jobSpec(destPath, videoPath, sourceLockPath, destLockPath);
+    ui->processingWd->show();
+    ui->startBtn->hide();
+    JobSpec spec;
+    spec.outputPath = destPath;
+    spec.sourcePath = videoPath;
+    spec.sourceLockPath = sourceLockPath;
+    spec.outputLockPath = destLockPath;
+    m_setup.editor->describeJob(spec);
     // The encode as the user last chose it, fixed for this job.
     Config* config = Config::instance();
     spec.encode.quality = config->outputQuality();
@@ -154,22 +173,22 @@ void VideoWorkflowPage::cancelProcess()
 
 void VideoWorkflowPage::showIdle()
 {
-    m_bar.processingWd->hide();
+    ui->processingWd->hide();
     m_timeLeft->stop();
-    m_bar.startBtn->setVisible(m_canStart);
-    m_bar.noneBtn->setVisible(!m_canStart);
+    ui->startBtn->setVisible(m_canStart);
+    ui->noneBtn->setVisible(!m_canStart);
 }
 
 void VideoWorkflowPage::on_folderBtn_clicked()
 {
-    if (m_bar.sourceFolderCheck->isChecked()) {
-        if (m_bar.stackedWidget->currentIndex() == 0) {
+    if (ui->sourceFolderCheck->isChecked()) {
+        if (ui->stackedWidget->currentIndex() == 0) {
             QString dir = Config::instance()->openVideoDir();
             if (dir.isEmpty() || !folderExists(dir))
                 dir = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
             openFolder(dir);
         } else {
-            showInFolder(m_editor->fileName());
+            showInFolder(m_setup.editor->fileName());
         }
         return;
     }
@@ -199,20 +218,20 @@ void VideoWorkflowPage::on_customCheck_clicked()
 void VideoWorkflowPage::on_sourceFolderWd_sClicked()
 {
     StoragePath::instance()->setUseSourcePath(true);
-    m_bar.sourceFolderCheck->toggle();
+    ui->sourceFolderCheck->toggle();
 }
 
 void VideoWorkflowPage::on_customWd_sClicked()
 {
     StoragePath::instance()->setUseSourcePath(false);
-    m_bar.customCheck->toggle();
+    ui->customCheck->toggle();
 }
 
 void VideoWorkflowPage::on_sourceFolderCheck_toggled(bool flag)
 {
     if (!flag)
         return;
-    m_bar.lineEdit->setEnabled(false);
+    ui->lineEdit->setEnabled(false);
     showLocationTips();
 }
 
@@ -220,26 +239,27 @@ void VideoWorkflowPage::on_customCheck_toggled(bool flag)
 {
     if (!flag)
         return;
-    m_bar.lineEdit->setEnabled(true);
+    ui->lineEdit->setEnabled(true);
     showLocationTips();
 }
 
 void VideoWorkflowPage::showLocationTips()
 {
-    if (m_bar.customCheck->isChecked()) {
+    if (ui->customCheck->isChecked()) {
         QString tip = tr("Change path");
         if (m_locationCut)
             tip += "<br/>" + m_location.toHtmlEscaped();
-        m_bar.lineEdit->setToolTip(htmlTip(tip));
-        m_bar.folderBtn->setToolTip(htmlTip(tr("Open saved folder")));
+        ui->lineEdit->setToolTip(htmlTip(tip));
+        ui->folderBtn->setToolTip(htmlTip(tr("Open saved folder")));
     } else {
-        m_bar.lineEdit->setToolTip(QString());
-        m_bar.folderBtn->setToolTip(htmlTip(tr("Open folder")));
+        ui->lineEdit->setToolTip(QString());
+        ui->folderBtn->setToolTip(htmlTip(tr("Open folder")));
     }
 }
 
 void VideoWorkflowPage::retranslate()
 {
+    ui->retranslateUi(this);
     // The form's own tooltips for the row are those of one choice only.
     showLocationTips();
 }
@@ -262,7 +282,7 @@ void VideoWorkflowPage::showLocationText()
 {
     // The form's style gives the button 12 px padding and a 1 px border a side.
     constexpr int kChrome = 2 * 12 + 2 * 1;
-    QAbstractButton* button = m_bar.lineEdit;
+    QAbstractButton* button = ui->lineEdit;
     const int room = button->width() - kChrome;
     QString shown = button->fontMetrics().elidedText(m_location, Qt::ElideMiddle, room);
     m_locationCut = shown != m_location;
@@ -273,7 +293,7 @@ void VideoWorkflowPage::showLocationText()
 
 bool VideoWorkflowPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_bar.lineEdit
+    if (watched == ui->lineEdit
         && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange
             || event->type() == QEvent::StyleChange))
         showLocationText();
@@ -283,15 +303,15 @@ bool VideoWorkflowPage::eventFilter(QObject* watched, QEvent* event)
 void VideoWorkflowPage::onUseSourcePath(bool flag)
 {
     if (flag)
-        m_bar.sourceFolderCheck->toggle();
+        ui->sourceFolderCheck->toggle();
     else
-        m_bar.customCheck->toggle();
+        ui->customCheck->toggle();
 }
 
 void VideoWorkflowPage::openVideo(const QString& fileName)
 {
-    m_bar.stackedWidget->setCurrentIndex(1);
-    m_editor->openFile(fileName);
+    ui->stackedWidget->setCurrentIndex(1);
+    m_setup.editor->openFile(fileName);
 }
 
 void VideoWorkflowPage::returnToLanding()
@@ -300,14 +320,14 @@ void VideoWorkflowPage::returnToLanding()
         CancelProcessMessageBox box(this);
         if (box.exec() != QDialog::Accepted)
             return;
-        m_editor->pausePlayer();
-        m_editor->clearWidgets();
+        m_setup.editor->pausePlayer();
+        m_setup.editor->clearWidgets();
         cancelProcess();
     } else {
-        m_editor->pausePlayer();
-        m_editor->clearWidgets();
+        m_setup.editor->pausePlayer();
+        m_setup.editor->clearWidgets();
     }
-    m_bar.stackedWidget->setCurrentIndex(0);
+    ui->stackedWidget->setCurrentIndex(0);
 }
 
 void VideoWorkflowPage::setCanStart(bool flag)
@@ -315,26 +335,17 @@ void VideoWorkflowPage::setCanStart(bool flag)
     m_canStart = flag;
     if (isProcessing())
         return;
-    m_bar.startBtn->setVisible(flag);
-    m_bar.noneBtn->setVisible(!flag);
+    ui->startBtn->setVisible(flag);
+    ui->noneBtn->setVisible(!flag);
 }
 
 void VideoWorkflowPage::onJobProcess(int process)
 {
     const int value = qBound(0, process, 100);
-    m_bar.progressBar->setValue(value);
-    m_bar.progressBar->setStyleSheet(m_bar.progressBar->styleSheet());
-    m_bar.numberLabel->setText(QString::number(value));
+    ui->progressBar->setValue(value);
+    ui->progressBar->setStyleSheet(ui->progressBar->styleSheet());
+    ui->numberLabel->setText(QString::number(value));
     m_timeLeft->setProgress(value);
-}
-
-void VideoWorkflowPage::onJobFinish(int retCode, bool bCancel, QString destPath)
-{
-    JobResult result;
-    result.state = bCancel ? JobState::Cancelled : retCode == 0 ? JobState::Succeeded : JobState::Failed;
-    result.exitCode = retCode;
-    result.outputPath = destPath;
-    onJobFinish(result);
 }
 
 void VideoWorkflowPage::onJobFinish(const JobResult& result)
@@ -343,7 +354,7 @@ void VideoWorkflowPage::onJobFinish(const JobResult& result)
     if (result.state == JobState::Cancelled)
         return;
     if (result.state == JobState::Succeeded) {
-        showSuccess(result.outputPath);
+        m_setup.showSuccess(result.outputPath, this);
     } else {
         FailedMessageBox box(this, result.cause);
         box.setReason(result.reason);

@@ -145,7 +145,7 @@ void TestPagesLanguages::switchTo(const QString& code)
     // now, as two languages may share the text checked below.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QTRY_COMPARE(requireChild<QPushButton>(removal, "startBtn")->text(),
-                 translated("VideoRemovePage", "Start"));
+                 translated("VideoWorkflowPage", "Start"));
 }
 
 void TestPagesLanguages::show(View view)
@@ -251,7 +251,7 @@ void TestPagesLanguages::switchReachesTheOpenPage()
     auto check = [&](bool english) {
         QCOMPARE(toolLabel->text(), translated("RemoveVideoMarkPage", "Tool:"));
         QCOMPARE(findBtn->text(), translated("RemoveVideoMarkPage", "Find watermark"));
-        QCOMPARE(sourceLabel->text(), translated("VideoRemovePage", "Source folder"));
+        QCOMPARE(sourceLabel->text(), translated("VideoWorkflowPage", "Source folder"));
         QCOMPARE(folderBtn->toolTip(), htmlTip(translated("VideoWorkflowPage", folderTip)));
         // A shortened path adds the whole one below the tip.
         if (custom)
