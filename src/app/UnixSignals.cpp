@@ -37,8 +37,8 @@ UnixSignals::UnixSignals(QObject* parent)
     for (int fd : gSignalFds)
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     ::fcntl(gSignalFds[0], F_SETFL, O_NONBLOCK);
-    mNotifier = new QSocketNotifier(gSignalFds[1], QSocketNotifier::Read, this);
-    connect(mNotifier, &QSocketNotifier::activated, this, &UnixSignals::readSignal);
+    m_notifier = new QSocketNotifier(gSignalFds[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &UnixSignals::readSignal);
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);

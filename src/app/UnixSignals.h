@@ -21,5 +21,5 @@ private:
     explicit UnixSignals(QObject* parent);
     void readSignal();
 
-    QSocketNotifier* mNotifier = nullptr;
+    QSocketNotifier* m_notifier = nullptr;
 };
