@@ -122,7 +122,7 @@ void GAnalyticsWorker::logMessage(int level, const QString& text) const
 void GAnalyticsWorker::postMessage()
 {
     // Hits wait while sending is off, also when a reply would chain the next.
-    if (!isSending || bPosting)
+    if (!isSending || m_posting)
         return;
 
     QByteArray connection;
@@ -153,7 +153,7 @@ void GAnalyticsWorker::postMessage()
 
     if (!networkManager)
         networkManager = new QNetworkAccessManager(this);
-    bPosting = true;
+    m_posting = true;
     QNetworkReply* reply = networkManager->post(request, body);
     connect(reply, &QNetworkReply::finished, this, &GAnalyticsWorker::postMessageFinished);
 }
@@ -163,7 +163,7 @@ void GAnalyticsWorker::postMessageFinished()
     auto* reply = qobject_cast<QNetworkReply*>(sender());
     if (!reply)
         return;
-    bPosting = false;
+    m_posting = false;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     reply->deleteLater();
     if (status >= 200 && status < 300) {

@@ -77,5 +77,5 @@ private:
     int timerInterval = 30000;
     // A post is on the wire; no second one may start before its reply, even
     // if sending is switched off and on again meanwhile.
-    bool bPosting = false;
+    bool m_posting = false;
 };

@@ -52,18 +52,18 @@ void SettingsDatabase::open()
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-    db = QSqlDatabase::addDatabase("QSQLITE");
-    db.setDatabaseName(path);
-    db.setUserName("root");
-    db.setPassword(connectionPassword());
-    db.open();
+    m_db = QSqlDatabase::addDatabase("QSQLITE");
+    m_db.setDatabaseName(path);
+    m_db.setUserName("root");
+    m_db.setPassword(connectionPassword());
+    m_db.open();
 
     // At every start, so a file that is empty or was cut short while it was
     // first made gets its tables and default rows.
-    QSqlQuery q1(db);
+    QSqlQuery q1(m_db);
     q1.prepare("CREATE TABLE IF NOT EXISTS location ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, path  TEXT NOT NULL)");
     q1.exec();
-    QSqlQuery q2(db);
+    QSqlQuery q2(m_db);
     q2.prepare("CREATE TABLE IF NOT EXISTS config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  TEXT NOT NULL)");
     q2.exec();
     if (getValue("is_use_source_path").isEmpty())
@@ -75,7 +75,7 @@ void SettingsDatabase::open()
         setValue("dbversion", "3");
     }
 
-    QSqlQuery q(db);
+    QSqlQuery q(m_db);
     q.exec("select id, path from location where id in (select value from config where param = 'CurLocationId');");
     if (q.next()) {
         const int id = q.value("id").toInt();
@@ -90,7 +90,7 @@ void SettingsDatabase::open()
 // no value can alter a statement.
 QString SettingsDatabase::getValue(const QString& param)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(m_db);
     q.prepare("SELECT value FROM config WHERE param = ?;");
     q.addBindValue(text(param));
     if (q.exec() && q.next())
@@ -100,13 +100,13 @@ QString SettingsDatabase::getValue(const QString& param)
 
 void SettingsDatabase::setValue(const QString& param, const QString& value)
 {
-    QSqlQuery find(db);
+    QSqlQuery find(m_db);
     find.prepare("SELECT value FROM config WHERE param = ?;");
     find.addBindValue(text(param));
     const bool exists = find.exec() && find.next();
     find.finish();
 
-    QSqlQuery q(db);
+    QSqlQuery q(m_db);
     if (exists) {
         q.prepare("UPDATE config SET value = ? WHERE param = ?");
         q.addBindValue(text(value));
@@ -122,14 +122,14 @@ void SettingsDatabase::setValue(const QString& param, const QString& value)
 int SettingsDatabase::useLocation(const QString& path)
 {
     int id = 0;
-    QSqlQuery find(db);
+    QSqlQuery find(m_db);
     find.prepare("SELECT id FROM location WHERE path = ?");
     find.addBindValue(text(path));
     if (find.exec() && find.next()) {
         id = find.value("id").toInt();
     } else {
         find.finish();
-        QSqlQuery ins(db);
+        QSqlQuery ins(m_db);
         ins.prepare("INSERT INTO location(path) values(?)");
         ins.addBindValue(text(path));
         ins.exec();
@@ -142,7 +142,7 @@ int SettingsDatabase::useLocation(const QString& path)
 int SettingsDatabase::createDefaultLocation()
 {
     const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    QSqlQuery ins(db);
+    QSqlQuery ins(m_db);
     ins.prepare("INSERT INTO location(id, path) values(?, ?)");
     ins.addBindValue(1);
     ins.addBindValue(text(videos));

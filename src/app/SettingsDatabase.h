@@ -31,6 +31,6 @@ private:
     SettingsDatabase& operator=(const SettingsDatabase&) = delete;
     void open();
 
-    QSqlDatabase db;
-    QMutex mutex;
+    QSqlDatabase m_db;
+    QMutex m_mutex;
 };

@@ -115,7 +115,7 @@ void ShowVideoWidget::showFrame(std::shared_ptr<VideoFrame> newFrame)
         videoWidth = width;
         videoHeight = height;
         // No GL context is current here; refit at the next paint.
-        verticesStale = true;
+        m_verticesStale = true;
     }
     recordActivity();
     frame = std::move(newFrame);
@@ -163,12 +163,12 @@ void ShowVideoWidget::initializeGL()
     textureY->create();
     textureU->create();
     textureV->create();
-    idY = textureY->textureId();
-    idU = textureU->textureId();
-    idV = textureV->textureId();
+    m_idY = textureY->textureId();
+    m_idU = textureU->textureId();
+    m_idV = textureV->textureId();
 
     // A fresh context may not get a resize call (re-parenting does not).
-    verticesStale = true;
+    m_verticesStale = true;
 }
 
 void ShowVideoWidget::releaseGL()
@@ -180,7 +180,7 @@ void ShowVideoWidget::releaseGL()
     delete textureU;
     delete textureV;
     textureY = textureU = textureV = nullptr;
-    idY = idU = idV = 0;
+    m_idY = m_idU = m_idV = 0;
     delete program;
     program = nullptr;
     delete vertexShader;
@@ -204,7 +204,7 @@ void ShowVideoWidget::updateVertices(int width, int height)
 {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    verticesStale = false;
+    m_verticesStale = false;
 
     const int64_t vw = videoWidth;
     const int64_t vh = videoHeight;
@@ -244,9 +244,9 @@ void ShowVideoWidget::paintGL()
 
     if (keepAspect != VideoKeepAspectRatio) {
         keepAspect = VideoKeepAspectRatio;
-        verticesStale = true;
+        m_verticesStale = true;
     }
-    if (verticesStale) {
+    if (m_verticesStale) {
         const QSize size = framebufferSize();
         updateVertices(size.width(), size.height());
     }
@@ -267,9 +267,9 @@ void ShowVideoWidget::paintGL()
     const size_t lumaSize = static_cast<size_t>(videoWidth) * videoHeight;
     const int chromaWidth = videoWidth / 2;
     const int chromaHeight = videoHeight / 2;
-    uploadPlane(idY, 0, videoWidth, videoHeight, buffer);
-    uploadPlane(idU, 1, chromaWidth, chromaHeight, buffer + lumaSize);
-    uploadPlane(idV, 2, chromaWidth, chromaHeight, buffer + lumaSize * 5 / 4);
+    uploadPlane(m_idY, 0, videoWidth, videoHeight, buffer);
+    uploadPlane(m_idU, 1, chromaWidth, chromaHeight, buffer + lumaSize);
+    uploadPlane(m_idV, 2, chromaWidth, chromaHeight, buffer + lumaSize * 5 / 4);
     program->setUniformValue(uniformY, 0);
     program->setUniformValue(uniformU, 1);
     program->setUniformValue(uniformV, 2);

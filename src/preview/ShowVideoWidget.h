@@ -59,7 +59,7 @@ private:
     bool glReady = false;
     // A new picture size arrived outside the GL callbacks; the quad is refitted
     // at the next paint.
-    bool verticesStale = false;
+    bool m_verticesStale = false;
     bool keepAspect;
 
     QOpenGLShaderProgram* program = nullptr;
@@ -68,9 +68,9 @@ private:
     QOpenGLTexture* textureY = nullptr;
     QOpenGLTexture* textureU = nullptr;
     QOpenGLTexture* textureV = nullptr;
-    GLuint idY = 0;
-    GLuint idU = 0;
-    GLuint idV = 0;
+    GLuint m_idY = 0;
+    GLuint m_idU = 0;
+    GLuint m_idV = 0;
     int32_t uniformY = -1;
     int32_t uniformU = -1;
     int32_t uniformV = -1;

@@ -93,9 +93,9 @@ MainWindow* MainWindow::instance()
 
 void MainWindow::setSingleInstance(SingleInstance* single)
 {
-    if (singleInstance)
-        disconnect(singleInstance, nullptr, this, nullptr);
-    singleInstance = single;
+    if (m_singleInstance)
+        disconnect(m_singleInstance, nullptr, this, nullptr);
+    m_singleInstance = single;
     if (!single)
         return;
     connect(single, &SingleInstance::requestArrived, this, &MainWindow::onOneSecondTimerTimeout);
@@ -238,13 +238,13 @@ void MainWindow::on_closeBtn_clicked()
 {
     // A close from the window manager while the question is open must not
     // stack a second question on top of it.
-    if (bAskingToQuit)
+    if (m_askingToQuit)
         return;
     if (JobQueue::instance()->hasActive()) {
         QuitProcessMessageBox box(this);
-        bAskingToQuit = true;
+        m_askingToQuit = true;
         const int answer = box.exec();
-        bAskingToQuit = false;
+        m_askingToQuit = false;
         if (answer != QDialog::Accepted)
             return;
     }
@@ -262,7 +262,7 @@ void MainWindow::quitNow()
         // the user's folders. Delete it now.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    bQuitting = true;
+    m_quitting = true;
     close();
     exitApplication();
 }
@@ -271,7 +271,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A close from the window manager takes the same road as the close
     // button, so a running job is never dropped without asking.
-    if (!bQuitting) {
+    if (!m_quitting) {
         event->ignore();
         QTimer::singleShot(0, this, &MainWindow::on_closeBtn_clicked);
         return;
@@ -351,11 +351,11 @@ void MainWindow::openStartRequest(const StartRequest& request)
 
 void MainWindow::onOneSecondTimerTimeout()
 {
-    if (!singleInstance)
+    if (!m_singleInstance)
         return;
     StartRequest request;
     bool raised = false;
-    while (singleInstance->takeRequest(&request)) {
+    while (m_singleInstance->takeRequest(&request)) {
         if (!raised) {
             // Minimise first: this brings a hidden or covered window forward too.
             showMinimized();

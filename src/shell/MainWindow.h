@@ -60,7 +60,7 @@ private:
     void startSilentCheck();
 
     Ui::MainWindow* ui;
-    QPointer<SingleInstance> singleInstance;
-    bool bQuitting = false;
-    bool bAskingToQuit = false;
+    QPointer<SingleInstance> m_singleInstance;
+    bool m_quitting = false;
+    bool m_askingToQuit = false;
 };
