@@ -32,3 +32,17 @@ void BenchKit::quietLog()
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
 }
+
+QString BenchKit::removalClip()
+{
+    const QString clip = TestMedia::clipWithLogo("bench-removal-1280x720-20s.mp4", 1280, 720, 20.0,
+                                                 100, 60, 200, 90);
+    if (clip.isEmpty())
+        std::fprintf(stderr, "could not make the test clip\n");
+    return clip;
+}
+
+QVector<QRect> BenchKit::removalAreas()
+{
+    return {QRect(96, 56, 208, 98), QRect(900, 500, 120, 80)};
+}

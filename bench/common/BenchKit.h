@@ -1,5 +1,7 @@
 #pragma once
+#include <QRect>
 #include <QStringList>
+#include <QVector>
 
 #include <vector>
 
@@ -11,4 +13,9 @@ double ffmpegSeconds(const QStringList& args);
 // Debug messages off: jobs log every chunk of ffmpeg's output, which would
 // bury the figures.
 void quietLog();
+// The 20 s 720p clip with a logo that the removal benchmarks share, made on
+// first use; empty (with a line on stderr) when it could not be made.
+QString removalClip();
+// The two areas those benchmarks clean, in the clip's pixels.
+QVector<QRect> removalAreas();
 }  // namespace BenchKit

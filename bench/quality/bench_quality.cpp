@@ -59,14 +59,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     BenchKit::quietLog();
 
-    const QString clip = TestMedia::clipWithLogo("bench-removal-1280x720-20s.mp4", 1280, 720, 20.0,
-                                                 100, 60, 200, 90);
-    if (clip.isEmpty()) {
-        std::fprintf(stderr, "could not make the test clip\n");
+    const QString clip = BenchKit::removalClip();
+    if (clip.isEmpty())
         return 1;
-    }
     QTemporaryDir out;
-    const QVector<QRect> rects{QRect(96, 56, 208, 98), QRect(900, 500, 120, 80)};
+    const QVector<QRect> rects = BenchKit::removalAreas();
     const MediaInfo info = MediaProbe::probe(clip);
     const bool odd = (info.frameSize.width() % 2) || (info.frameSize.height() % 2);
     const QString now = out.path() + "/now.mp4", before = out.path() + "/before.mp4";

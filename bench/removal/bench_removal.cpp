@@ -2,12 +2,10 @@
 // JobVsDirect for how and why).
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <cstdio>
 
 #include "BenchKit.h"
 #include "JobVsDirect.h"
 #include "TestHome.h"
-#include "TestMedia.h"
 #include "jobs/MediaProbe.h"
 #include "jobs/RemoveProcess.h"
 
@@ -17,15 +15,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     BenchKit::quietLog();
 
-    const QString clip = TestMedia::clipWithLogo("bench-removal-1280x720-20s.mp4", 1280, 720, 20.0,
-                                                 100, 60, 200, 90);
-    if (clip.isEmpty()) {
-        std::fprintf(stderr, "could not make the test clip\n");
+    const QString clip = BenchKit::removalClip();
+    if (clip.isEmpty())
         return 1;
-    }
     QTemporaryDir out;
     const QString dest = out.path() + "/out.mp4";
-    const QVector<QRect> rects{QRect(96, 56, 208, 98), QRect(900, 500, 120, 80)};
+    const QVector<QRect> rects = BenchKit::removalAreas();
     // The job's own command line: it writes a hidden file and renames it,
     // so the direct run writes the same kind of file under the same options.
     const MediaInfo info = MediaProbe::probe(clip);
