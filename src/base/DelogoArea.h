@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include "CleanFillMethod.h"
+
 // One removal area as the delogo filter gets it: the rectangle in video
 // pixels and, optionally, the stretch of the video it applies to. The same
 // text goes to the removal job and to the preview's filter graph, so what
@@ -27,4 +29,7 @@ public:
     QRect rect;
     double start = 0;  // seconds; 0: from the beginning
     double end = -1;   // seconds; negative: to the end
+    // How the area is cleaned; Delogo is the filter text above, the others
+    // go through the clean-fill engine.
+    CleanFillMethod method = CleanFillMethod::Delogo;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "CleanFillMethod.h"
+#include "base/CleanFillMethod.h"
 
 #include <QRect>
 #include <opencv2/core.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 #include "AreaAnalysis.h"
-#include "CleanFillMethod.h"
+#include "base/CleanFillMethod.h"
 #include "FillWindow.h"
 
 // Fills one area of the current frame of a window with one method, or, for

@@ -1,6 +1,6 @@
 #pragma once
 #include "Analysis.h"
-#include "CleanFillMethod.h"
+#include "base/CleanFillMethod.h"
 #include "GlobalMotion.h"
 #include "YuvFrame.h"
 

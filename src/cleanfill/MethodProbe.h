@@ -1,5 +1,5 @@
 #pragma once
-#include "CleanFillMethod.h"
+#include "base/CleanFillMethod.h"
 #include "FillWindow.h"
 
 // Picks the fill that works best on this area's own picture: the logo's

@@ -71,6 +71,7 @@ QJsonObject JobSpec::toJson() const
         QJsonObject area = rectJson(a.rect);
         area.insert("start", a.start);
         area.insert("end", a.end);
+        area.insert("method", cleanFillMethodName(a.method));
         areaList.append(area);
     }
     o.insert("areas", areaList);
@@ -107,7 +108,11 @@ bool JobSpec::fromJson(const QJsonObject& o, JobSpec* out)
     spec.encode.useGraphicsCard = encode.value("useGraphicsCard").toBool(false);
     for (const QJsonValue& v : o.value("areas").toArray()) {
         const QJsonObject a = v.toObject();
-        spec.areas.append(DelogoArea(rectFrom(a), a.value("start").toDouble(0), a.value("end").toDouble(-1)));
+        DelogoArea area(rectFrom(a), a.value("start").toDouble(0), a.value("end").toDouble(-1));
+        // Queues stored before areas had a method meant the delogo filter.
+        if (a.contains("method") && !cleanFillMethodFromName(a.value("method").toString(), &area.method))
+            return false;
+        spec.areas.append(area);
     }
     for (const QJsonValue& v : o.value("items").toArray()) {
         const QJsonObject i = v.toObject();

@@ -98,6 +98,7 @@ private slots:
             spec.items = {item};
         } else {
             spec.areas = {DelogoArea(QRect(1, 2, 30, 40)), DelogoArea(QRect(5, 6, 7, 8), 1.25, 3.5)};
+            spec.areas[1].method = CleanFillMethod::Unblend;
         }
         // Through text, as a file or a command line carries it.
         const QByteArray text = QJsonDocument(spec.toJson()).toJson();
@@ -115,7 +116,10 @@ private slots:
         QCOMPARE(back.encode.useGraphicsCard, card);
         QCOMPARE(back.areas.size(), spec.areas.size());
         for (int i = 0; i < spec.areas.size(); ++i)
+        {
             QCOMPARE(back.areas[i].filterText(), spec.areas[i].filterText());
+            QCOMPARE(back.areas[i].method, spec.areas[i].method);
+        }
         QCOMPARE(back.items.size(), spec.items.size());
         for (int i = 0; i < spec.items.size(); ++i) {
             QCOMPARE(back.items[i].imagePath, spec.items[i].imagePath);
@@ -134,6 +138,8 @@ private slots:
         QTest::newRow("no source") << QByteArray(R"({"kind":"removal","output":"/b.mp4"})");
         QTest::newRow("no output") << QByteArray(R"({"kind":"overlay","source":"/a.mp4"})");
         QTest::newRow("empty") << QByteArray("{}");
+        QTest::newRow("unknown method")
+            << QByteArray(R"({"kind":"removal","source":"/a.mp4","output":"/b.mp4","areas":[{"x":1,"y":1,"w":4,"h":4,"method":"smudge"}]})");
     }
     void notAJob()
     {

@@ -1,6 +1,6 @@
 #pragma once
 #include "cleanfill/Analysis.h"
-#include "cleanfill/CleanFillMethod.h"
+#include "base/CleanFillMethod.h"
 #include "cleanfill/YuvFrame.h"
 
 #include <QRect>
