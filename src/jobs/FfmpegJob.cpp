@@ -47,8 +47,7 @@ QString graphicsCard()
 }  // namespace
 
 FfmpegJob::FfmpegJob(const JobSpec& spec)
-    : QObject(nullptr)
-    , m_spec(spec)
+    : Job(spec)
     , sourceLock(spec.sourceLockPath)
     , destLock(spec.outputLockPath)
     , destPath(spec.outputPath)

@@ -8,8 +8,7 @@
 #include "base/EncodePlan.h"
 #include "base/FfmpegFailure.h"
 #include "base/FfmpegProgress.h"
-#include "JobResult.h"
-#include "JobSpec.h"
+#include "Job.h"
 #include "MediaProbe.h"
 #include "platform/ChildProcess.h"
 
@@ -18,10 +17,8 @@
 // a JobSpec and waiting until start(): then it holds the lock files, probes
 // the source, runs ffmpeg below normal priority into a hidden temporary
 // file, reports progress, checks the result against the source and gives it
-// its final name, or removes only the temporary file. Reports the end once
-// (sFinish), then deletes itself; cancel() deletes it at once. GUI thread
-// only.
-class FfmpegJob : public QObject
+// its final name, or removes only the temporary file. GUI thread only.
+class FfmpegJob : public Job
 {
     Q_OBJECT
 public:
@@ -59,32 +56,19 @@ public:
 
     ~FfmpegJob() override;
 
-    const JobSpec& spec() const { return m_spec; }
-    // The one answer to "does it run": Waiting until start(), Running, then
-    // how it ended. A cancelled job is Cancelled at once.
-    JobState state() const { return m_state; }
-    // How it ended; read from sFinish (the job deletes itself afterwards).
-    const JobResult& result() const { return m_result; }
     // Why the run failed, for the failure dialog; empty after a success or a
     // cancel.
     QString failureReason() const { return m_result.reason; }
     // Whether the output folder is to blame for the failure.
     FfmpegFailure::Cause failureCause() const { return m_result.cause; }
 
-    // Runs the job; call once. Every start ends in one sFinish, also one
-    // that fails before ffmpeg runs (reported from the event loop).
-    void start();
+    void start() override;
 
     static qint64 timeStrToMillisecond(QString hhmmss);
 
 public slots:
-    // Kills the child and deletes the job; only its own unfinished file
-    // goes. A job that has reported its end is left alone.
-    void cancel();
-
-signals:
-    void sProcess(int process);
-    void sFinish(int exitCode, bool bCancel, QString destPath);
+    // Kills the child and deletes the job.
+    void cancel() override;
 
 private slots:
     void onStarted();
@@ -111,10 +95,6 @@ private:
     FfmpegFailure::Folder outputFolder() const;
     void releaseLocks();
 
-    JobSpec m_spec;
-    JobState m_state = JobState::Waiting;
-    // Filled when the end is reported; its state stays Waiting until then.
-    JobResult m_result;
     QLockFile sourceLock;
     QLockFile destLock;
     ChildProcess process;

@@ -42,7 +42,7 @@ int JobQueue::add(const JobSpec& spec)
     return e.id;
 }
 
-FfmpegJob* JobQueue::makeJob(const JobSpec& spec)
+Job* JobQueue::makeJob(const JobSpec& spec)
 {
     if (spec.kind == JobSpec::Kind::Removal)
         return new RemoveProcess(spec);
@@ -59,11 +59,11 @@ void JobQueue::startWaiting()
             continue;
         Entry& e = m_entries[row];
         const int id = e.id;
-        FfmpegJob* job = makeJob(e.spec);
+        Job* job = makeJob(e.spec);
         e.job = job;
         e.state = JobState::Running;
         ++running;
-        connect(job, &FfmpegJob::sProcess, this, [this, id](int percent) {
+        connect(job, &Job::sProcess, this, [this, id](int percent) {
             const int r = rowOf(id);
             if (r < 0 || m_entries[r].state != JobState::Running)
                 return;
@@ -71,7 +71,7 @@ void JobQueue::startWaiting()
             emit dataChanged(index(r), index(r), {ProgressRole});
             emit sProgress(id, percent);
         });
-        connect(job, &FfmpegJob::sFinish, this, [this, id, job] {
+        connect(job, &Job::sFinish, this, [this, id, job] {
             const int r = rowOf(id);
             if (r >= 0 && m_entries[r].state == JobState::Running)
                 end(r, job->result());

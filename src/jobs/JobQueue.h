@@ -6,7 +6,7 @@
 #include "JobResult.h"
 #include "JobSpec.h"
 
-class FfmpegJob;
+class Job;
 
 // The jobs of this application, one row each, in the order they were
 // added: they run one after another (kAtOnce at a time) and stay listed
@@ -56,13 +56,13 @@ private:
         JobSpec spec;
         JobState state = JobState::Waiting;
         int percent = 0;
-        QPointer<FfmpegJob> job;
+        QPointer<Job> job;
         JobResult result;
     };
     int rowOf(int id) const;
     void startWaiting();
     void end(int row, const JobResult& result);
-    FfmpegJob* makeJob(const JobSpec& spec);
+    Job* makeJob(const JobSpec& spec);
 
     QVector<Entry> m_entries;
     int m_nextId = 1;
