@@ -129,7 +129,8 @@ bool SpecBuilder::addFound(const QString& source, JobSpec* spec, QString* error)
 bool SpecBuilder::addOverlays(const QSize& upright, JobSpec* spec, QString* error) const
 {
     const QRect frame(QPoint(0, 0), upright);
-    for (const CliOptions::Overlay& o : m_options.overlays) {
+    for (int i = 0; i < m_options.overlays.size(); ++i) {
+        const CliOptions::Overlay& o = m_options.overlays[i];
         OverlayItem item;
         item.rect = o.at.pixels(upright);
         const QString what = o.text.isEmpty() ? QStringLiteral("--image %1").arg(o.imagePath)
@@ -143,7 +144,10 @@ bool SpecBuilder::addOverlays(const QSize& upright, JobSpec* spec, QString* erro
         if (o.text.isEmpty()) {
             const QFileInfo image(o.imagePath);
             item.imagePath = image.absoluteFilePath();
-            item.image = OverlayPicture::loadUpright(item.imagePath);
+            QImage& picture = m_pictures[QStringLiteral("file:") + item.imagePath];
+            if (picture.isNull())
+                picture = OverlayPicture::loadUpright(item.imagePath);
+            item.image = picture;
             if (item.image.isNull()) {
                 *error = QStringLiteral("the picture cannot be read: %1").arg(o.imagePath);
                 return false;
@@ -152,8 +156,12 @@ bool SpecBuilder::addOverlays(const QSize& upright, JobSpec* spec, QString* erro
             // A new text box in the window starts in this face and size.
             const QFont font(o.font.isEmpty() ? QStringLiteral("Arial") : o.font);
             const int points = o.pointSize > 0 ? o.pointSize : defaultPointSize(upright);
-            item.image = OverlayPicture::renderText(o.text, font, points, QColor(o.color), item.rect.size(),
-                                                    item.rect.size());
+            QImage& picture = m_pictures[QStringLiteral("text:%1:%2x%3:%4")
+                                             .arg(i).arg(item.rect.width()).arg(item.rect.height()).arg(points)];
+            if (picture.isNull())
+                picture = OverlayPicture::renderText(o.text, font, points, QColor(o.color), item.rect.size(),
+                                                     item.rect.size());
+            item.image = picture;
         }
         spec->items.append(item);
     }

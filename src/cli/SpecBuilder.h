@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -34,4 +36,7 @@ private:
     bool addOverlays(const QSize& upright, JobSpec* spec, QString* error) const;
 
     const CliOptions& m_options;
+    // Pictures by text and box size or by file: files of one size share one
+    // copy, which the queue keeps with every job it lists.
+    mutable QHash<QString, QImage> m_pictures;
 };

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include "BatchRun.h"
 #include "CliLog.h"
 #include "InfoCommands.h"
@@ -90,7 +94,7 @@ int main(int argc, char** argv)
     const CliOptions options = CliOptions::parse(CommandLine::arguments(argc, argv));
     switch (options.command) {
     case CliOptions::Command::Help: {
-        Reporter(false).printText(CliOptions::helpText());
+        Reporter(false).printText(CliOptions::helpText().trimmed());
         return 0;
     }
     case CliOptions::Command::Version:
@@ -103,12 +107,16 @@ int main(int argc, char** argv)
         break;
     }
     if (!options.outDir.isEmpty() && !QFileInfo(options.outDir).isDir()) {
-        Reporter(false).printError(QStringLiteral("plumora-cli: --out-dir: no such folder: %1").arg(options.outDir));
+        Reporter(false).printError(QStringLiteral("plumora-cli: --out-dir: no such folder: %1\n\n%2")
+                                       .arg(options.outDir, CliOptions::helpText()));
         return kUsageError;
     }
-    // The jobs' notes stay out of the way unless asked for.
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+    // The jobs' notes and the probe's complaints about unreadable files
+    // stay out of the way unless asked for; failures are reported anyway.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) {
         QLoggingCategory::setFilterRules(QStringLiteral("plumora.*.info=false"));
+        av_log_set_level(AV_LOG_QUIET);
+    }
 
     // Only texts need fonts, and fonts need a GUI application; it draws
     // into memory, never onto a display.
