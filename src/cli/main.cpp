@@ -19,6 +19,7 @@ extern "C" {
 #include "JobLines.h"
 #include "Reporter.h"
 #include "SpecBuilder.h"
+#include "analytics/GAnalytics.h"
 #include "app/CommandLine.h"
 #include "app/DesktopUtils.h"
 #include "app/UnixSignals.h"
@@ -130,6 +131,9 @@ int main(int argc, char** argv)
     }
     QCoreApplication::setApplicationName(AppInfo::kName);
     QCoreApplication::setApplicationVersion(AppInfo::kVersion);
+    // The jobs count their runs for the window's usage report; the command
+    // line reports nothing, and sends nothing anywhere.
+    GAnalytics::instance()->setCollecting(false);
     qCDebug(lcCli) << "command line" << QCoreApplication::arguments();
 
     Reporter reporter(options.json);
