@@ -127,6 +127,8 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         const QString err = QString::fromLocal8Bit(r.err);
         QVERIFY2(err.contains("broken.mp4: ") && err.contains(reason), qPrintable(err));
+        // Standard error is no terminal here: the failure and no progress.
+        QCOMPARE(err.count('\n'), 1);
         // Standard output names the finished outputs, one per line.
         const QStringList outputs = QString::fromLocal8Bit(r.out).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(outputs, QStringList({dir.path() + "/first(1).mp4", dir.path() + "/last(1).mp4"}));
