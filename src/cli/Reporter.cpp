@@ -7,7 +7,9 @@
 
 #include "platform/Terminal.h"
 
-Reporter::Reporter(bool json) : m_json(json), m_terminal(!json && Terminal::stderrIsTerminal())
+Reporter::Reporter(bool json)
+    : m_json(json)
+    , m_terminal(!json && Terminal::stderrIsTerminal())
 {
     m_out.open(stdout, QIODevice::WriteOnly);
     m_err.open(stderr, QIODevice::WriteOnly);

@@ -22,7 +22,10 @@ public:
     // moment is worse than a short smear where none was.
     static constexpr double kFoundSlackSeconds = 0.5;
 
-    explicit SpecBuilder(const CliOptions& options) : m_options(options) {}
+    explicit SpecBuilder(const CliOptions& options)
+        : m_options(options)
+    {
+    }
 
     // False with the reason when the input cannot become a job.
     bool build(const QString& input, JobSpec* spec, QString* error) const;

@@ -35,8 +35,8 @@ const int kUsageError = 2;
 // The window's faces and their fallback, so a text renders as it does there.
 void installFonts()
 {
-    for (const char* file : {":/font/OpenSans-Semibold.ttf", ":/font/OpenSans-Light.ttf",
-                             ":/font/OpenSans-Regular.ttf"})
+    for (const char* file :
+        {":/font/OpenSans-Semibold.ttf", ":/font/OpenSans-Light.ttf", ":/font/OpenSans-Regular.ttf"})
         QGuiApplication::setFont(QFont(loadFontFamily(file), -1, -1, false));
     UiFontFallback::install();
 }
@@ -77,7 +77,8 @@ int runBatch(QCoreApplication& app, const CliOptions& options, Reporter& reporte
     QObject::connect(&batch, &BatchRun::sFinished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // kill and Ctrl+C stop the running ffmpeg children and remove their
     // unfinished files; finished outputs stay.
-    QObject::connect(UnixSignals::install(&app), &UnixSignals::terminateRequested, &batch, &BatchRun::interrupt);
+    QObject::connect(
+        UnixSignals::install(&app), &UnixSignals::terminateRequested, &batch, &BatchRun::interrupt);
     batch.start(items, build);
     app.exec();
     // Cancelled jobs wait for their children and remove their files as they
@@ -102,10 +103,10 @@ int main(int argc, char** argv)
         Reporter(false).printText(CliOptions::versionText().trimmed());
         return 0;
     case CliOptions::Command::Invalid:
-        Reporter(false).printError(QStringLiteral("plumora-cli: %1\n\n%2").arg(options.error, CliOptions::helpText()));
+        Reporter(false).printError(
+            QStringLiteral("plumora-cli: %1\n\n%2").arg(options.error, CliOptions::helpText()));
         return kUsageError;
-    default:
-        break;
+    default: break;
     }
     if (!options.outDir.isEmpty() && !QFileInfo(options.outDir).isDir()) {
         Reporter(false).printError(QStringLiteral("plumora-cli: --out-dir: no such folder: %1\n\n%2")

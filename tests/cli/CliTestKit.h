@@ -18,7 +18,8 @@ inline QProcessEnvironment headless()
     return env;
 }
 
-struct Result {
+struct Result
+{
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
@@ -34,7 +35,7 @@ struct Result {
             const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
             if (!doc.isObject())
                 qWarning("not a JSON object: %s", line.constData());
-            lines.append(doc.isObject() ? doc.object() : QJsonObject{{"event", "not json"}});
+            lines.append(doc.isObject() ? doc.object() : QJsonObject {{"event", "not json"}});
         }
         return lines;
     }

@@ -25,8 +25,8 @@ QRect logoOn(QSize s)
 QString clip(const QString& name, QSize size, double seconds)
 {
     const QRect logo = logoOn(size);
-    return TestMedia::clipWithLogo(name, size.width(), size.height(), seconds, logo.x(), logo.y(),
-                                   logo.width(), logo.height());
+    return TestMedia::clipWithLogo(
+        name, size.width(), size.height(), seconds, logo.x(), logo.y(), logo.width(), logo.height());
 }
 
 // A copy under a name of its own in `dir`.
@@ -58,10 +58,10 @@ private slots:
     {
         QTemporaryDir in;
         QTemporaryDir out;
-        const QStringList inputs{copyInto(m_small, in.path(), "one.mp4"), copyInto(m_large, in.path(), "two.mp4"),
-                                 copyInto(m_small, in.path(), "three.mov")};
-        const Result r = run(QStringList{"remove"} + inputs
-                             + QStringList{"--area", kArea, "--out-dir", out.path(), "--json", "--jobs", "2"});
+        const QStringList inputs {copyInto(m_small, in.path(), "one.mp4"),
+            copyInto(m_large, in.path(), "two.mp4"), copyInto(m_small, in.path(), "three.mov")};
+        const Result r = run(QStringList {"remove"} + inputs
+            + QStringList {"--area", kArea, "--out-dir", out.path(), "--json", "--jobs", "2"});
         QCOMPARE(r.exitCode, 0);
         for (const QJsonObject& o : r.json()) {
             const QString event = o.value("event").toString();
@@ -79,8 +79,8 @@ private slots:
         QCOMPARE(outputs, QStringList({"one.mp4", "three.mp4", "two.mp4"}));
         QCOMPARE(filesIn(out.path()), outputs);
         for (const QString& name : outputs) {
-            const QString source = in.path() + "/" + name.section('.', 0, 0)
-                + (name.startsWith("three") ? ".mov" : ".mp4");
+            const QString source
+                = in.path() + "/" + name.section('.', 0, 0) + (name.startsWith("three") ? ".mov" : ".mp4");
             const QImage before = TestMedia::frameAt(source, 1.0);
             const QImage after = TestMedia::frameAt(out.path() + "/" + name, 1.0);
             QCOMPARE(after.size(), before.size());
@@ -96,9 +96,12 @@ private slots:
     {
         QTest::addColumn<QString>("bad");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not a video") << "garbage" << "not a video ffmpeg can read";
-        QTest::newRow("missing") << "missing" << "no such file";
-        QTest::newRow("cut short") << "truncated" << "shorter than the video";
+        QTest::newRow("not a video") << "garbage"
+                                     << "not a video ffmpeg can read";
+        QTest::newRow("missing") << "missing"
+                                 << "no such file";
+        QTest::newRow("cut short") << "truncated"
+                                   << "shorter than the video";
     }
     void failingFileInBatch()
     {
@@ -114,7 +117,7 @@ private slots:
             // The index up front, the second half of the pictures gone.
             const QString whole = TestMedia::make("cli-faststart-320x240.mp4",
                 {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=4", "-c:v", "libx264",
-                 "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart"});
+                    "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart"});
             QFile f(whole);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QFile cut(broken);
@@ -150,7 +153,7 @@ private slots:
         QFETCH(int, signal);
         const QString longClip = TestMedia::make("cli-long-320x240.mp4",
             {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=90", "-c:v", "libx264", "-preset",
-             "ultrafast", "-pix_fmt", "yuv420p"});
+                "ultrafast", "-pix_fmt", "yuv420p"});
         QVERIFY(!longClip.isEmpty());
         QTemporaryDir out;
         QProcess p;
@@ -164,8 +167,8 @@ private slots:
             seen += p.readAllStandardOutput();
             for (const QByteArray& line : seen.split('\n')) {
                 const QJsonObject o = QJsonDocument::fromJson(line).object();
-                longRunning |= o.value("input").toString() == longClip && o.value("event").toString() == "progress"
-                    && o.value("percent").toInt() > 0;
+                longRunning |= o.value("input").toString() == longClip
+                    && o.value("event").toString() == "progress" && o.value("percent").toInt() > 0;
             }
         }
         QVERIFY2(longRunning, seen.constData());
@@ -177,7 +180,7 @@ private slots:
         QCOMPARE(p.exitCode(), 130);
         QVERIFY2(seen.contains("\"reason\":\"interrupted\""), seen.constData());
         // The first output only: no hidden unfinished file, no third file.
-        QCOMPARE(filesIn(out.path()), QStringList{"cli-logo2-320x240.mp4"});
+        QCOMPARE(filesIn(out.path()), QStringList {"cli-logo2-320x240.mp4"});
         QVERIFY(TestMedia::durationOf(out.path() + "/cli-logo2-320x240.mp4") > 1.5);
     }
 
@@ -193,11 +196,12 @@ private slots:
         const QByteArray area = R"("areas":[{"x":250,"y":7,"w":51,"h":34}])";
         jobs.write(R"({"kind":"removal","source":"clip.mp4",)" + area + "}\n");
         jobs.write("\n");
-        jobs.write("{\"kind\":\"removal\",\"source\":\"" + source.toUtf8() + "\",\"output\":\"" + chosen.toUtf8()
-                   + "\"," + area + ",\"encode\":{\"quality\":\"lossless\"}}\n");
+        jobs.write("{\"kind\":\"removal\",\"source\":\"" + source.toUtf8() + "\",\"output\":\""
+            + chosen.toUtf8() + "\"," + area + ",\"encode\":{\"quality\":\"lossless\"}}\n");
         jobs.write("{\"kind\":\"removal\",\n");
-        jobs.write(R"({"kind":"removal","source":"clip.mp4","areas":[{"x":1,"y":1,"w":5,"h":5,"method":"smear"}]})"
-                   "\n");
+        jobs.write(
+            R"({"kind":"removal","source":"clip.mp4","areas":[{"x":1,"y":1,"w":5,"h":5,"method":"smear"}]})"
+            "\n");
         jobs.close();
         const Result r = run({"run", "jobs.jsonl", "--json"}, dir.path());
         QCOMPARE(r.exitCode, 1);
@@ -215,8 +219,9 @@ private slots:
         QVERIFY(failed[1].value("reason").toString().startsWith("not a job"));
         // The lossless line was encoded as asked.
         QProcess probe;
-        probe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=profile", "-of",
-                                "csv=p=0", chosen});
+        probe.start("ffprobe",
+            {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=profile", "-of", "csv=p=0",
+                chosen});
         QVERIFY(probe.waitForFinished());
         QVERIFY2(probe.readAllStandardOutput().contains("High 4:4:4"), "not the lossless profile");
     }

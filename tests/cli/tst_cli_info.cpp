@@ -22,12 +22,17 @@ QString loggedClip()
 {
     return TestMedia::make("cli-detect-corner.mp4",
         {"-f", "lavfi", "-i",
-         QString("testsrc2=s=1280x720:r=25:d=6,crop=640:360:x='320+300*sin(t*1.3)':y='180+170*cos(t*0.9)',"
-                 "drawbox=x=%1:y=%2:w=%3:h=%4:color=white:t=fill,"
-                 "drawtext=fontfile=%5:text=LOGO:fontsize=29:fontcolor=black:x=%6:y=%7")
-             .arg(kPlate.x()).arg(kPlate.y()).arg(kPlate.width()).arg(kPlate.height()).arg(kFont)
-             .arg(kPlate.x() + 8).arg(kPlate.y() + 5),
-         "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+            QString("testsrc2=s=1280x720:r=25:d=6,crop=640:360:x='320+300*sin(t*1.3)':y='180+170*cos(t*0.9)',"
+                    "drawbox=x=%1:y=%2:w=%3:h=%4:color=white:t=fill,"
+                    "drawtext=fontfile=%5:text=LOGO:fontsize=29:fontcolor=black:x=%6:y=%7")
+                .arg(kPlate.x())
+                .arg(kPlate.y())
+                .arg(kPlate.width())
+                .arg(kPlate.height())
+                .arg(kFont)
+                .arg(kPlate.x() + 8)
+                .arg(kPlate.y() + 5),
+            "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
 }
 
 double iou(const QRect& a, const QRect& b)
@@ -62,13 +67,19 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("err");
         QTest::addColumn<QString>("out");
-        QTest::newRow("no command") << QStringList{} << 2 << "plumora-cli: no command given\n\nUsage:" << "";
-        QTest::newRow("bad area") << QStringList{"remove", "a.mp4", "--area", "1,2,3"} << 2
-                                  << "plumora-cli: --area: a box is four numbers X,Y,W,H: \"1,2,3\"" << "";
-        QTest::newRow("missing folder") << QStringList{"remove", "a.mp4", "--auto", "--out-dir", "/nonexistent/x"}
-                                        << 2 << "--out-dir: no such folder" << "";
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "" << "Usage:";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "" << "plumora-cli 1.";
+        QTest::newRow("no command") << QStringList {} << 2 << "plumora-cli: no command given\n\nUsage:"
+                                    << "";
+        QTest::newRow("bad area") << QStringList {"remove", "a.mp4", "--area", "1,2,3"} << 2
+                                  << "plumora-cli: --area: a box is four numbers X,Y,W,H: \"1,2,3\""
+                                  << "";
+        QTest::newRow("missing folder")
+            << QStringList {"remove", "a.mp4", "--auto", "--out-dir", "/nonexistent/x"} << 2
+            << "--out-dir: no such folder"
+            << "";
+        QTest::newRow("help") << QStringList {"--help"} << 0 << ""
+                              << "Usage:";
+        QTest::newRow("version") << QStringList {"--version"} << 0 << ""
+                                 << "plumora-cli 1.";
     }
     void usage()
     {
@@ -77,8 +88,9 @@ private slots:
         QFETCH(QString, out);
         const Result r = run(args);
         QTEST(r.exitCode, "exitCode");
-        QVERIFY2(err.isEmpty() ? r.err.isEmpty() : QString(r.err).startsWith(err) || QString(r.err).contains(err),
-                 r.err.constData());
+        QVERIFY2(
+            err.isEmpty() ? r.err.isEmpty() : QString(r.err).startsWith(err) || QString(r.err).contains(err),
+            r.err.constData());
         if (!err.isEmpty())
             QVERIFY2(r.err.contains("Usage:") == (r.exitCode == 2), r.err.constData());
         QVERIFY2(out.isEmpty() ? r.out.isEmpty() : QString(r.out).startsWith(out), r.out.constData());
@@ -90,11 +102,11 @@ private slots:
     {
         const QString plain = TestMedia::make("cli-plain.mp4",
             {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2", "-f", "lavfi", "-i",
-             "sine=duration=2", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac",
-             "-metadata:s:a:0", "language=fra", "-shortest"});
+                "sine=duration=2", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a",
+                "aac", "-metadata:s:a:0", "language=fra", "-shortest"});
         // Stored landscape, shown turned a quarter: the tag goes on a copy.
-        const QString turned = TestMedia::make("cli-turned.mp4",
-            {"-i", plain, "-c", "copy", "-metadata:s:v:0", "rotate=90"});
+        const QString turned
+            = TestMedia::make("cli-turned.mp4", {"-i", plain, "-c", "copy", "-metadata:s:v:0", "rotate=90"});
         QVERIFY(!turned.isEmpty());
         QTemporaryDir dir;
         const QString missing = dir.path() + "/missing.mp4";
@@ -138,7 +150,8 @@ private slots:
         QVERIFY2(!boxes.isEmpty(), r.out.constData());
         const QJsonObject b = boxes[0].toObject();
         QCOMPARE(b.keys(), QStringList({"confidence", "end", "h", "start", "w", "x", "y"}));
-        const QRect found(b.value("x").toInt(), b.value("y").toInt(), b.value("w").toInt(), b.value("h").toInt());
+        const QRect found(
+            b.value("x").toInt(), b.value("y").toInt(), b.value("w").toInt(), b.value("h").toInt());
         QVERIFY2(iou(found, kPlate) >= 0.8, r.out.constData());
         QVERIFY(b.value("confidence").toDouble() > 0 && b.value("confidence").toDouble() <= 1);
         QVERIFY(b.value("start").toDouble() < 0.5 && b.value("end").toDouble() > 5.5);
@@ -169,19 +182,19 @@ private slots:
     void addTextAsTheWindowDrawsIt()
     {
         const QString black = TestMedia::make("cli-black-640x360.mp4",
-            {"-f", "lavfi", "-i", "color=c=black:s=640x360:r=25:d=1", "-c:v", "libx264", "-preset", "ultrafast",
-             "-pix_fmt", "yuv420p"});
+            {"-f", "lavfi", "-i", "color=c=black:s=640x360:r=25:d=1", "-c:v", "libx264", "-preset",
+                "ultrafast", "-pix_fmt", "yuv420p"});
         QVERIFY(!black.isEmpty());
         QTemporaryDir out;
         const QString text = QStringLiteral("Plumora wraps words");
         const QRect box(32, 36, 320, 108);  // 5%,10%,50%,30% of 640x360
         const Result r = run({"add", black, "--text", text, "--at", "5%,10%,50%,30%", "--color", "#ffffff",
-                              "--quality", "lossless", "-o", out.path() + "/t.mp4"});
+            "--quality", "lossless", "-o", out.path() + "/t.mp4"});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         const QImage frame = TestMedia::frameAt(out.path() + "/t.mp4", 0.5);
         QVERIFY(!frame.isNull());
-        const QImage expected = OverlayPicture::renderText(text, QFont("Arial"), 36, Qt::white, box.size(),
-                                                           box.size());
+        const QImage expected
+            = OverlayPicture::renderText(text, QFont("Arial"), 36, Qt::white, box.size(), box.size());
         int agree = 0;
         int inked = 0;
         for (int y = 0; y < box.height(); ++y) {

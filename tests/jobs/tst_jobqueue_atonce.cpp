@@ -25,10 +25,10 @@ private slots:
         QTest::addColumn<int>("atOnce");  // 0: left as made
         QTest::addColumn<QVector<JobState>>("states");
         using S = JobState;
-        QTest::newRow("as made") << 0 << QVector<JobState>{S::Running, S::Waiting, S::Waiting};
-        QTest::newRow("two") << 2 << QVector<JobState>{S::Running, S::Running, S::Waiting};
-        QTest::newRow("more than there are") << 5 << QVector<JobState>{S::Running, S::Running, S::Running};
-        QTest::newRow("below one means one") << -3 << QVector<JobState>{S::Running, S::Waiting, S::Waiting};
+        QTest::newRow("as made") << 0 << QVector<JobState> {S::Running, S::Waiting, S::Waiting};
+        QTest::newRow("two") << 2 << QVector<JobState> {S::Running, S::Running, S::Waiting};
+        QTest::newRow("more than there are") << 5 << QVector<JobState> {S::Running, S::Running, S::Running};
+        QTest::newRow("below one means one") << -3 << QVector<JobState> {S::Running, S::Waiting, S::Waiting};
     }
     void startsUpToTheSetNumber()
     {
