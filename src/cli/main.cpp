@@ -113,10 +113,12 @@ int main(int argc, char** argv)
                                        .arg(options.outDir, CliOptions::helpText()));
         return kUsageError;
     }
-    // The jobs' notes and the probe's complaints about unreadable files
-    // stay out of the way unless asked for; failures are reported anyway.
+    // The jobs' notes, the toolkit's remarks on the environment (a missing
+    // runtime folder over ssh) and the probe's complaints about unreadable
+    // files stay out of the way unless asked for; failures are reported
+    // anyway.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) {
-        QLoggingCategory::setFilterRules(QStringLiteral("plumora.*.info=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("plumora.*.info=false\ndefault.warning=false"));
         av_log_set_level(AV_LOG_QUIET);
     }
 

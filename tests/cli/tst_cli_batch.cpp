@@ -226,25 +226,42 @@ private slots:
         QVERIFY2(probe.readAllStandardOutput().contains("High 4:4:4"), "not the lossless profile");
     }
 
-    // Nothing that exists is replaced: an existing -o is refused, and the
-    // source beside its output is never the output.
-    void existingOutputRefused()
+    // A file refused before any work: the reason printed, exit 1, nothing
+    // written and nothing that exists replaced. SRC is a 320x240 clip and
+    // TAKEN a file of its own in the same folder.
+    void refusedBeforeAnyWork_data()
     {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("existing -o") << QStringList {"remove", "SRC", "--area", kArea, "-o", "TAKEN"}
+                                     << "SRC: the output exists: TAKEN";
+        QTest::newRow("area off the picture") << QStringList {"remove", "SRC", "--area", "5,5,10,10",
+            "--area", "400,300,20,20"} << "SRC: area 2 (400,300,20,20) lies outside the 320x240 picture";
+        QTest::newRow("text off the picture") << QStringList {"add", "SRC", "--text", "Hi", "--at",
+            "320,0,10,10"} << "SRC: --text \"Hi\" lies outside the 320x240 picture";
+        QTest::newRow("picture that does not decode") << QStringList {"add", "SRC", "--image", "TAKEN",
+            "--at", "0,0,10,10"} << "SRC: the picture cannot be read: TAKEN";
+    }
+    void refusedBeforeAnyWork()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString source = copyInto(m_small, dir.path(), "clip.mp4");
-        const QString taken = copyInto(m_large, dir.path(), "taken.mp4");
-        const QByteArray before = [&] {
-            QFile f(taken);
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }();
-        const Result r = run({"remove", source, "--area", kArea, "-o", taken});
+        const QString taken = dir.path() + "/taken.png";
+        QFile file(taken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture, and not to be replaced");
+        file.close();
+        args.replaceInStrings("SRC", source).replaceInStrings("TAKEN", taken);
+        const Result r = run(args);
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains("the output exists"), r.err.constData());
-        QFile f(taken);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll() == before);
-        QCOMPARE(filesIn(dir.path()), QStringList({"clip.mp4", "taken.mp4"}));
+        reason.replace("SRC", source).replace("TAKEN", taken);
+        QCOMPARE(QString::fromLocal8Bit(r.err).trimmed(), "plumora-cli: " + reason);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(filesIn(dir.path()), QStringList({"clip.mp4", "taken.png"}));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("not a picture, and not to be replaced"));
     }
 };
 
