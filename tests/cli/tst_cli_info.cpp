@@ -15,24 +15,37 @@ using namespace CliTestKit;
 namespace {
 
 const QString kFont = QStringLiteral("/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf");
-// A plate with black text that stays put while a test pattern pans under it.
+// White plates with black text that stay put while a test pattern pans
+// under them: one in a corner, one low on the left.
 const QRect kPlate(500, 20, 120, 44);
+const QRect kLow(40, 290, 120, 44);
+
+QString plate(const QRect& r, const QString& when = QString())
+{
+    const QString enable = when.isEmpty() ? QString() : QString(":enable='%1'").arg(when);
+    return QString(",drawbox=x=%1:y=%2:w=%3:h=%4:color=white:t=fill%5,"
+                   "drawtext=fontfile=%6:text=LOGO:fontsize=29:fontcolor=black:x=%7:y=%8%5")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(enable, kFont)
+        .arg(r.x() + 8)
+        .arg(r.y() + 5);
+}
+
+QString loggedClip(const QString& name, const QString& plates)
+{
+    return TestMedia::make(name,
+        {"-f", "lavfi", "-i",
+            "testsrc2=s=1280x720:r=25:d=6,crop=640:360:x='320+300*sin(t*1.3)':y='180+170*cos(t*0.9)'"
+                + plates,
+            "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+}
 
 QString loggedClip()
 {
-    return TestMedia::make("cli-detect-corner.mp4",
-        {"-f", "lavfi", "-i",
-            QString("testsrc2=s=1280x720:r=25:d=6,crop=640:360:x='320+300*sin(t*1.3)':y='180+170*cos(t*0.9)',"
-                    "drawbox=x=%1:y=%2:w=%3:h=%4:color=white:t=fill,"
-                    "drawtext=fontfile=%5:text=LOGO:fontsize=29:fontcolor=black:x=%6:y=%7")
-                .arg(kPlate.x())
-                .arg(kPlate.y())
-                .arg(kPlate.width())
-                .arg(kPlate.height())
-                .arg(kFont)
-                .arg(kPlate.x() + 8)
-                .arg(kPlate.y() + 5),
-            "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    return loggedClip("cli-detect-corner.mp4", plate(kPlate));
 }
 
 double iou(const QRect& a, const QRect& b)
@@ -52,7 +65,32 @@ double meanGray(const QImage& img, const QRect& r)
     return sum / (r.width() * r.height());
 }
 
+// Mean difference per pixel and channel between two pictures in a region.
+double meanDifference(const QImage& a, const QImage& b, const QRect& r)
+{
+    double sum = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * r.width() * r.height());
+}
+
+// Where and when a cleaned output is looked at: the plate gone, or the
+// picture left as the source's.
+struct Look
+{
+    double seconds;
+    QRect rect;
+    bool cleaned;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(QVector<Look>)
 
 class TestCliInfo : public QObject
 {
@@ -157,24 +195,46 @@ private slots:
         QVERIFY(b.value("start").toDouble() < 0.5 && b.value("end").toDouble() > 5.5);
     }
 
-    // remove --auto finds the plate and cleans it: the white plate is gone,
-    // the picture away from it is the source's.
+    // remove --auto finds the plates and cleans each where and while it is
+    // seen; the picture elsewhere, and where a plate has gone, stays the
+    // source's.
+    void removeAuto_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QVector<Look>>("looks");
+        const QRect away(40, 200, 80, 60);
+        QTest::newRow("all the way through")
+            << loggedClip() << QVector<Look> {{3.0, kPlate, true}, {3.0, away, false}};
+        QTest::newRow("changes corner half-way")
+            << loggedClip("cli-detect-move.mp4", plate(kPlate, "lt(t,3)") + plate(kLow, "gte(t,3)"))
+            << QVector<Look> {
+                   {1.5, kPlate, true}, {1.5, kLow, false}, {4.5, kLow, true}, {4.5, kPlate, false}};
+    }
     void removeAuto()
     {
-        const QString path = loggedClip();
+        QFETCH(QString, path);
+        QFETCH(QVector<Look>, looks);
+        QVERIFY(!path.isEmpty());
         QTemporaryDir out;
         const Result r = run({"remove", path, "--auto", "--out-dir", out.path(), "--json"});
         QCOMPARE(r.exitCode, 0);
         const QVector<QJsonObject> done = r.events("done");
         QCOMPARE(done.size(), 1);
-        const QImage before = TestMedia::frameAt(path, 3.0);
-        const QImage after = TestMedia::frameAt(done[0].value("output").toString(), 3.0);
-        QCOMPARE(after.size(), before.size());
-        const QRect inside = kPlate.adjusted(6, 6, -6, -6);
-        QVERIFY(meanGray(before, inside) > 200);
-        QVERIFY2(meanGray(after, inside) < 200, qPrintable(QString::number(meanGray(after, inside))));
-        const QRect away(40, 200, 80, 60);
-        QVERIFY(qAbs(meanGray(after, away) - meanGray(before, away)) < 8);
+        for (const Look& look : looks) {
+            const QImage before = TestMedia::frameAt(path, look.seconds);
+            const QImage after = TestMedia::frameAt(done[0].value("output").toString(), look.seconds);
+            QCOMPARE(after.size(), before.size());
+            const QString where
+                = QString("at %1 s, %2,%3").arg(look.seconds).arg(look.rect.x()).arg(look.rect.y());
+            if (look.cleaned) {
+                const QRect inside = look.rect.adjusted(6, 6, -6, -6);
+                QVERIFY2(meanGray(before, inside) > 200, qPrintable(where));
+                QVERIFY2(meanGray(after, inside) < 200, qPrintable(where));
+            } else {
+                QVERIFY2(meanDifference(before, after, look.rect) < 6,
+                    qPrintable(where + QString(": %1").arg(meanDifference(before, after, look.rect))));
+            }
+        }
     }
 
     // A text box comes out as the window's renderer draws it: the same
