@@ -179,6 +179,12 @@ private slots:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 130);
         QVERIFY2(seen.contains("\"reason\":\"interrupted\""), seen.constData());
+        // No ffmpeg child left writing into the folder.
+        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile cmdline("/proc/" + pid + "/cmdline");
+            if (cmdline.open(QIODevice::ReadOnly))
+                QVERIFY2(!cmdline.readAll().contains(out.path().toLocal8Bit()), qPrintable("process " + pid));
+        }
         // The first output only: no hidden unfinished file, no third file.
         QCOMPARE(filesIn(out.path()), QStringList {"cli-logo2-320x240.mp4"});
         QVERIFY(TestMedia::durationOf(out.path() + "/cli-logo2-320x240.mp4") > 1.5);
