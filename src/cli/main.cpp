@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLoggingCategory>
 
 #include <memory>
@@ -53,17 +54,16 @@ int runBatch(QCoreApplication& app, const CliOptions& options, Reporter& reporte
             reporter.failed(options.inputs.first(), error);
             return BatchRun::kSomeFailed;
         }
-        for (const JobLines::Line& line : lines)
-            items.append({line.input, line.number});
-        build = [&lines](const BatchRun::Item& item, JobSpec* spec, QString* error) {
-            for (const JobLines::Line& line : lines) {
-                if (line.number == item.line) {
-                    *spec = line.spec;
-                    *error = line.error;
-                    return line.error.isEmpty();
-                }
-            }
-            return false;
+        QHash<int, int> byNumber;
+        for (int i = 0; i < lines.size(); ++i) {
+            items.append({lines[i].input, lines[i].number});
+            byNumber.insert(lines[i].number, i);
+        }
+        build = [&lines, byNumber](const BatchRun::Item& item, JobSpec* spec, QString* error) {
+            const JobLines::Line& line = lines[byNumber.value(item.line)];
+            *spec = line.spec;
+            *error = line.error;
+            return line.error.isEmpty();
         };
     } else {
         for (const QString& input : options.inputs)
