@@ -215,6 +215,42 @@ private slots:
         QVERIFY(ends.results[id].exitCode != 0);
         QCOMPARE(ends.results[id].cause, FfmpegFailure::Cause::Other);
     }
+
+    // A failed job is tried again with the same spec once its cause is
+    // mended; rows that wait, run or succeeded are neither retried nor
+    // removed, ended ones can be removed.
+    void retryAndRemove()
+    {
+        QTemporaryDir out;
+        JobQueue queue;
+        Ends ends(&queue);
+        const QString source = out.path() + "/late.mp4";
+        const int failed = queue.add(removal(source, out.path() + "/x.mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.hasActive(), 60000);
+        QCOMPARE(queue.state(failed), JobState::Failed);
+
+        QVERIFY(QFile::copy(m_clip, source));
+        const int again = queue.retry(failed);
+        QVERIFY(again > failed);
+        QCOMPARE(queue.rowCount(), 1);
+        QCOMPARE(queue.data(queue.index(0), JobQueue::IdRole).toInt(), again);
+        QCOMPARE(queue.data(queue.index(0), JobQueue::SpecRole).value<JobSpec>().toJson(),
+                 removal(source, out.path() + "/x.mp4").toJson());
+        QVERIFY(queue.isActive(again));
+        QCOMPARE(queue.retry(again), -1);
+        QVERIFY(!queue.remove(again));
+        QCOMPARE(queue.rowCount(), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.hasActive(), 120000);
+        QCOMPARE(ends.seen, (QStringList{ended(failed, JobState::Failed), ended(again, JobState::Succeeded)}));
+        QVERIFY(QFile::exists(out.path() + "/x.mp4"));
+        QCOMPARE(queue.retry(again), -1);
+        QCOMPARE(queue.rowCount(), 1);
+        QVERIFY(queue.remove(again));
+        QCOMPARE(queue.rowCount(), 0);
+        QVERIFY(!queue.remove(again));
+        QCOMPARE(queue.retry(failed), -1);
+    }
 };
 
 PLUMORA_TEST_MAIN_WITH_HOME(TestJobQueue, QGuiApplication)
