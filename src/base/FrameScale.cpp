@@ -22,7 +22,7 @@ bool sameShape(const QSize& from, const QSize& to)
     return qAbs(a - b) <= 0.01 * qMax(a, b);
 }
 
-QRect rect(const QRect& r, const QSize& from, const QSize& to)
+QRect scaled(const QRect& r, const QSize& from, const QSize& to)
 {
     if (from == to || from.isEmpty() || to.isEmpty())
         return r;
@@ -33,8 +33,14 @@ QRect rect(const QRect& r, const QSize& from, const QSize& to)
     const int top = qRound(r.y() * sy);
     const int right = qRound((r.x() + r.width()) * sx);
     const int bottom = qRound((r.y() + r.height()) * sy);
-    const QRect scaled(QPoint(left, top), QPoint(qMax(left, right - 1), qMax(top, bottom - 1)));
-    return scaled.intersected(QRect(QPoint(0, 0), to));
+    return QRect(QPoint(left, top), QPoint(qMax(left, right - 1), qMax(top, bottom - 1)));
+}
+
+QRect rect(const QRect& r, const QSize& from, const QSize& to)
+{
+    if (from == to || from.isEmpty() || to.isEmpty())
+        return r;
+    return scaled(r, from, to).intersected(QRect(QPoint(0, 0), to));
 }
 
 QVector<DelogoArea> areas(const QVector<DelogoArea>& in, const QSize& from, const QSize& to)

@@ -18,7 +18,10 @@ QSize upright(const QSize& coded, double rotationDegrees);
 // 1920x1080) still count as the same.
 bool sameShape(const QSize& from, const QSize& to);
 // The rectangle at the same place on `to`: its edges are scaled and
-// rounded, then it is kept inside the frame.
+// rounded, so a box reaching beyond the frame (a watermark partly outside)
+// still does.
+QRect scaled(const QRect& r, const QSize& from, const QSize& to);
+// The same, kept inside the frame: a removal area cannot reach beyond it.
 QRect rect(const QRect& r, const QSize& from, const QSize& to);
 // Every area's rectangle carried over; the time ranges and methods stay.
 QVector<DelogoArea> areas(const QVector<DelogoArea>& in, const QSize& from, const QSize& to);

@@ -35,6 +35,15 @@ private slots:
         QVERIFY(QRect(QPoint(0, 0), to).contains(FrameScale::rect(in, from, to)));
     }
 
+    // A watermark box may hang over the edge; scaled, it still does, by the
+    // scaled amount, so its picture is not squeezed.
+    void boxesMayReachOutside()
+    {
+        const QRect box(-20, 300, 100, 80);
+        QCOMPARE(FrameScale::scaled(box, QSize(640, 360), QSize(1280, 720)), QRect(-40, 600, 200, 160));
+        QCOMPARE(FrameScale::rect(box, QSize(640, 360), QSize(1280, 720)), QRect(0, 600, 160, 120));
+    }
+
     void shapes_data()
     {
         QTest::addColumn<QSize>("from");
