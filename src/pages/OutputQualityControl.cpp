@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 #include "PagesLog.h"
 #include "app/Config.h"
@@ -64,28 +64,26 @@ QString qualityTip(Quality q)
 OutputQualityControl::OutputQualityControl(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("qualityWd"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    column->addStretch(1);
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("qualityTitle"));
     m_title->setStyleSheet(QStringLiteral("font-size: 12px; font-family: Open Sans; color: #5C5C66;"));
-    column->addWidget(m_title);
+    line->addWidget(m_title);
 
     m_button = new QToolButton(this);
     m_button->setObjectName(QStringLiteral("qualityBtn"));
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setPopupMode(QToolButton::InstantPopup);
     m_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_button->setMinimumHeight(24);
+    m_button->setFixedHeight(22);
     m_button->setStyleSheet(QStringLiteral(
-        "QToolButton { font-size: 14px; font-family: Open Sans; color: #333333; background: #FFFFFF;"
+        "QToolButton { font-size: 12px; font-family: Open Sans; color: #333333; background: #FFFFFF;"
         " border: 1px solid #D9D9E0; border-radius: 4px; padding: 0 18px 0 8px; }"
         "QToolButton:hover { border-color: #128CF1; }"
         "QToolButton::menu-indicator { subcontrol-position: right center; right: 5px; }"));
-    column->addWidget(m_button, 0, Qt::AlignLeft);
-    column->addStretch(1);
+    line->addWidget(m_button);
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("qualityMenu"));
@@ -166,6 +164,11 @@ bool OutputQualityControl::cardFound()
     return cardSearch().answered && !cardSearch().device.isEmpty();
 }
 
+bool OutputQualityControl::cardSearchDone()
+{
+    return cardSearch().answered;
+}
+
 void OutputQualityControl::setCardFinder(const CardFinder& finder)
 {
     cardSearch().finder = finder;
@@ -202,15 +205,9 @@ void OutputQualityControl::searchCard()
             s.waiting.clear();
             for (const QPointer<OutputQualityControl>& control : waiting)
                 if (control)
-                    control->onCardSearched();
+                    control->showChoice();
         });
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
-}
-
-void OutputQualityControl::onCardSearched()
-{
-    showChoice();
-    emit sCardSearched(cardFound());
 }

@@ -12,8 +12,8 @@ class QLabel;
 class QMenu;
 class QToolButton;
 
-// The bottom bar's choice of how the output is encoded: a titled drop-down
-// button with the three qualities (a few words on each in its tooltip),
+// The bottom bar's choice of how the output is encoded, one line: a title
+// and a drop-down button with the three qualities (a few words on each in its tooltip),
 // "Keep the source's codec" and, when this computer has a graphics card that
 // encodes, "Use the graphics card". Every choice is stored at once and read
 // back from the settings when the next job starts.
@@ -29,13 +29,11 @@ public:
     // Whether a graphics card passed the test encode; false until the
     // search (started with the first control) has answered.
     static bool cardFound();
+    // Whether the search has answered (found a card or none).
+    static bool cardSearchDone();
     // Replaces the search for the card and forgets an earlier answer; for
     // tests. An empty finder restores the real one.
     static void setCardFinder(const CardFinder& finder);
-
-signals:
-    // The search for the card has answered.
-    void sCardSearched(bool found);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -45,7 +43,6 @@ private:
     void showChoice();
     void choose(EncodePlan::Quality quality);
     void searchCard();
-    void onCardSearched();
 
     QLabel* m_title = nullptr;
     QToolButton* m_button = nullptr;

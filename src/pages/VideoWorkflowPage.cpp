@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStackedWidget>
@@ -70,15 +71,34 @@ void VideoWorkflowPage::setUpBar()
     ui->processingWd->hide();
     ui->progressBar->setRange(0, 100);
     addTimeLeft();
-    // The quality choice sits beside the output location, the batch note
-    // beside Start.
+    // The quality choice shares the location's title line, where the row of
+    // choices below leaves room; the bar has none to spare at its narrowest.
     m_quality = new OutputQualityControl(ui->bottomBar);
-    ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(ui->horizontalSpacer), m_quality);
+    const int titleAt = ui->locationLayout->indexOf(ui->label);
+    ui->locationLayout->removeWidget(ui->label);
+    auto* titleLine = new QHBoxLayout;
+    titleLine->setSpacing(16);
+    titleLine->addWidget(ui->label);
+    titleLine->addStretch(1);
+    titleLine->addWidget(m_quality);
+    ui->locationLayout->insertLayout(titleAt, titleLine);
+    // The batch note sits above Start.
     m_batchLabel = new QLabel(ui->bottomBar);
     m_batchLabel->setObjectName(QStringLiteral("batchLabel"));
     m_batchLabel->setStyleSheet(QStringLiteral("font-size: 12px; font-family: Open Sans; color: #5C5C66;"));
+    m_batchLabel->setAlignment(Qt::AlignCenter);
     m_batchLabel->hide();
-    ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(ui->startBtn), m_batchLabel);
+    const int startAt = ui->horizontalLayout->indexOf(ui->startBtn);
+    ui->horizontalLayout->removeWidget(ui->startBtn);
+    ui->horizontalLayout->removeWidget(ui->noneBtn);
+    auto* startColumn = new QVBoxLayout;
+    startColumn->setSpacing(2);
+    startColumn->addStretch(1);
+    startColumn->addWidget(m_batchLabel);
+    startColumn->addWidget(ui->startBtn);
+    startColumn->addWidget(ui->noneBtn);
+    startColumn->addStretch(1);
+    ui->horizontalLayout->insertLayout(startAt, startColumn);
 
     StoragePath* storage = StoragePath::instance();
     if (storage->isUseSourcePath()) {
@@ -164,6 +184,9 @@ void VideoWorkflowPage::on_startBtn_clicked()
     m_percents.clear();
     for (const JobSpec& each : batch.specs())
         m_jobIds << JobQueue::instance()->add(each);
+    // The batch is the queue's now; the panel lists it.
+    m_batchMore.clear();
+    showBatch();
     batch.tellRefused(this);
 }
 
