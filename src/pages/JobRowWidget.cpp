@@ -1,13 +1,19 @@
 #include "JobRowWidget.h"
 
 #include <QEvent>
+
+#include <algorithm>
+#include <iterator>
+
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "TimeLeftLabel.h"
+#include "base/TimeLeftEstimate.h"
 #include "app/DesktopUtils.h"
 #include "jobs/JobQueue.h"
 #include "uikit/MessageDialog.h"
@@ -21,6 +27,8 @@ int rowOf(const JobQueue* queue, int id)
             return row;
     return -1;
 }
+
+constexpr int kActionSpacing = 6;
 
 const char* const kButtonStyle =
     "QPushButton { font-size: 12px; font-family: Open Sans; color: #128CF1; background: transparent;"
@@ -42,11 +50,10 @@ JobRowWidget::JobRowWidget(JobQueue* queue, int id, QWidget* parent)
     m_name->setMinimumWidth(120);
     m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     line->addWidget(m_name, 3);
+    m_name->installEventFilter(this);
     m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("stateLabel"));
     m_state->setStyleSheet(QStringLiteral("font-size: 12px; font-family: Open Sans; color: #5C5C66;"));
-    // Fixed columns, so the bars of all rows line up.
-    m_state->setFixedWidth(90);
     line->addWidget(m_state);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("rowProgress"));
@@ -60,8 +67,15 @@ JobRowWidget::JobRowWidget(JobQueue* queue, int id, QWidget* parent)
     m_bar->setSizePolicy(keep);
     line->addWidget(m_bar, 2);
     m_timeLeft = new TimeLeftLabel(this);
-    m_timeLeft->setFixedWidth(130);
     line->addWidget(m_timeLeft);
+    // The buttons sit right-aligned in a column as wide as the widest set of
+    // them, so the columns before it line up from row to row.
+    m_actions = new QWidget(this);
+    auto* actions = new QHBoxLayout(m_actions);
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->setSpacing(kActionSpacing);
+    actions->addStretch(1);
+    line->addWidget(m_actions);
     m_cancel = addButton("cancelJobBtn");
     m_retry = addButton("retryJobBtn");
     m_open = addButton("openJobBtn");
@@ -87,12 +101,12 @@ JobRowWidget::JobRowWidget(JobQueue* queue, int id, QWidget* parent)
 
 QPushButton* JobRowWidget::addButton(const char* name)
 {
-    auto* button = new QPushButton(this);
+    auto* button = new QPushButton(m_actions);
     button->setObjectName(QLatin1String(name));
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(22);
     button->setStyleSheet(QLatin1String(kButtonStyle));
-    layout()->addWidget(button);
+    m_actions->layout()->addWidget(button);
     return button;
 }
 
@@ -126,7 +140,8 @@ void JobRowWidget::refresh()
     const JobSpec spec = m_queue->data(at, JobQueue::SpecRole).value<JobSpec>();
     const JobResult result = m_queue->data(at, JobQueue::ResultRole).value<JobResult>();
 
-    m_name->setText(QFileInfo(spec.sourcePath).fileName());
+    m_fullName = QFileInfo(spec.sourcePath).fileName();
+    showName();
     m_name->setToolTip(htmlTip(spec.title().toHtmlEscaped()));
     const bool running = state == JobState::Running;
     if (running && !m_clockRunning)
@@ -152,18 +167,43 @@ void JobRowWidget::refresh()
 
 void JobRowWidget::retranslate()
 {
-    switch (m_shownState) {
-    case JobState::Waiting: m_state->setText(tr("Waiting")); break;
-    case JobState::Running: m_state->setText(tr("Processing")); break;
-    case JobState::Succeeded: m_state->setText(tr("Done")); break;
-    case JobState::Failed: m_state->setText(tr("Failed")); break;
-    case JobState::Cancelled: m_state->setText(tr("Cancelled")); break;
-    }
+    const QString states[] = {tr("Waiting"), tr("Processing"), tr("Done"), tr("Failed"), tr("Cancelled")};
+    m_state->setText(states[int(m_shownState)]);
+    // Columns as wide as their longest text in this language, so the bars
+    // of all rows line up.
+    m_state->ensurePolished();
+    m_timeLeft->ensurePolished();
+    const QFontMetrics metrics(m_state->font());
+    int widest = 0;
+    for (const QString& text : states)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    m_state->setFixedWidth(widest + 4);
+    m_timeLeft->setFixedWidth(QFontMetrics(m_timeLeft->font()).horizontalAdvance(TimeLeftEstimate::textFor(750)) + 8);
     m_cancel->setText(tr("Cancel"));
     m_retry->setText(tr("Retry"));
     m_open->setText(tr("Open"));
     m_folder->setText(tr("Show in folder"));
     m_remove->setText(tr("Remove"));
+    auto width = [](QPushButton* b) {
+        b->ensurePolished();
+        return b->sizeHint().width();
+    };
+    const int sets[] = {width(m_cancel), width(m_retry) + kActionSpacing + width(m_remove),
+                        width(m_open) + kActionSpacing + width(m_folder) + kActionSpacing + width(m_remove)};
+    m_actions->setFixedWidth(*std::max_element(std::begin(sets), std::end(sets)));
+}
+
+void JobRowWidget::showName()
+{
+    // A long name is shortened in the middle; the tooltip has the whole job.
+    m_name->setText(m_name->fontMetrics().elidedText(m_fullName, Qt::ElideMiddle, m_name->width()));
+}
+
+bool JobRowWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_name && event->type() == QEvent::Resize)
+        showName();
+    return QWidget::eventFilter(watched, event);
 }
 
 void JobRowWidget::changeEvent(QEvent* event)

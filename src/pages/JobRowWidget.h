@@ -26,21 +26,25 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPushButton* addButton(const char* name);
     void retranslate();
     void openResult();
     QString outputPath() const;
+    void showName();
 
     QPointer<JobQueue> m_queue;
     int m_id;
     JobState m_shownState = JobState::Waiting;
+    QString m_fullName;
     bool m_clockRunning = false;
     QLabel* m_name = nullptr;
     QLabel* m_state = nullptr;
     QProgressBar* m_bar = nullptr;
     TimeLeftLabel* m_timeLeft = nullptr;
+    QWidget* m_actions = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_retry = nullptr;
     QPushButton* m_open = nullptr;

@@ -77,7 +77,7 @@ OutputQualityControl::OutputQualityControl(QWidget* parent) : QWidget(parent)
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setPopupMode(QToolButton::InstantPopup);
     m_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_button->setFixedHeight(22);
+    m_button->setFixedHeight(24);
     m_button->setStyleSheet(QStringLiteral(
         "QToolButton { font-size: 12px; font-family: Open Sans; color: #333333; background: #FFFFFF;"
         " border: 1px solid #D9D9E0; border-radius: 4px; padding: 0 18px 0 8px; }"

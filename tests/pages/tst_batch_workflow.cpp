@@ -20,6 +20,8 @@
 #include "TestDrop.h"
 #include "TestHome.h"
 #include "TestMedia.h"
+#include "TextFit.h"
+#include "base/TimeLeftEstimate.h"
 #include "app/Config.h"
 #include "app/StoragePath.h"
 #include "common/FunctionTransfer.h"
@@ -115,6 +117,7 @@ private slots:
     void panelActionsChangeTheQueue();
     void qualityReachesTheJob_data();
     void qualityReachesTheJob();
+    void panelTextsFitInEveryLanguage();
 
 private:
     template <typename T> T* child(const char* name) { return requireChild<T>(page, name); }
@@ -374,8 +377,12 @@ void TestBatchWorkflow::qualityReachesTheJob()
     QVERIFY(Config::instance()->keepSourceCodec());
     QCOMPARE(button->text(), chosen->text());
     QVERIFY(button->toolTip().contains(chosen->toolTip()));
-    if (card)
+    if (card && !ScreenShot::dir().isEmpty()) {
         ScreenShot::save(page->findChild<QWidget*>("bottomBar"), "quality-control-bar");
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        ScreenShot::save("quality-control-menu");
+        menu->hide();
+    }
 
     const QString source = copyClip(small, "q.mp4");
     openAndWait({source});
@@ -391,6 +398,58 @@ void TestBatchWorkflow::qualityReachesTheJob()
     QVERIFY(spec.encode.keepSourceCodec);
     // The stored wish for the card counts only where a card was found.
     QCOMPARE(spec.encode.useGraphicsCard, card);
+}
+
+// Rows in every state, in the panel's width in the smallest main window,
+// show every text whole in every language.
+void TestBatchWorkflow::panelTextsFitInEveryLanguage()
+{
+    JobQueue queue;
+    auto spec = [&](const QString& source, const QString& name) {
+        JobSpec s;
+        s.sourcePath = source;
+        s.outputPath = work->path() + "/" + name;
+        s.sourceLockPath = work->path() + "/lock-" + name;
+        s.outputLockPath = work->path() + "/lock-out-" + name;
+        s.areas = {DelogoArea(QRect(40, 40, 80, 40))};
+        return s;
+    };
+    const int done = queue.add(spec(copyClip(small, "done.mp4"), "done-out.mp4"));
+    queue.add(spec(work->path() + "/missing.mp4", "missing-out.mp4"));
+    QTRY_VERIFY_WITH_TIMEOUT(!queue.hasActive(), 60000);
+    QCOMPARE(queue.state(done), JobState::Succeeded);
+    const int running = queue.add(spec(copyClip(longClip, "a rather long file name of a lesson.mp4"), "l.mp4"));
+    queue.cancel(queue.add(spec(copyClip(small, "cancelled.mp4"), "c.mp4")));
+    queue.add(spec(copyClip(small, "waiting.mp4"), "w.mp4"));
+    QCOMPARE(queue.state(running), JobState::Running);
+
+    QWidget host;
+    // The room right of the navigation column in the smallest main window.
+    host.resize(1024 - 168, 260);
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new JobQueuePanel(&queue, &host);
+    panel->findChild<QWidget*>("queueScroll")->setMaximumHeight(QWIDGETSIZE_MAX);
+    layout->addWidget(panel);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (const QString& code : VantorTranslatorManage::instance()->supportedLanguages()) {
+        QVERIFY(VantorTranslatorManage::instance()->setLanguage(code == "en" ? QString() : code));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        // The longest kind of time-left text.
+        requireChild<QLabel>(panel->rowOf(running), "timeLeftLabel")->setText(TimeLeftEstimate::textFor(750));
+        QTest::qWait(50);
+        const QStringList clipped = TextFit::clipped(&host);
+        QVERIFY2(clipped.isEmpty(), qPrintable(code + ": " + clipped.join("; ")));
+        if (code == "de")
+            ScreenShot::save(&host, "queue-panel-states-de");
+        // A long name is shortened in the middle, not cut off.
+        const QString shown = requireChild<QLabel>(panel->rowOf(running), "fileLabel")->text();
+        QVERIFY2(shown.startsWith("a rather") && shown.endsWith(".mp4") && shown.contains(QChar(0x2026)),
+                 qPrintable(shown));
+    }
+    QVERIFY(VantorTranslatorManage::instance()->setLanguage(QString()));
+    queue.cancelAll();
 }
 
 PLUMORA_TEST_MAIN_WITH_HOME(TestBatchWorkflow, QApplication)
