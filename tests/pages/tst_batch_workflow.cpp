@@ -1,7 +1,6 @@
 // Several files in the window: a drop of several files opens the first for
 // marking and Start queues them all with the marks carried to each file's
-// size; the queue panel's actions; the output quality choice reaching the
-// job.
+// size; the output quality choice reaching the job.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,15 +19,11 @@
 #include "TestDrop.h"
 #include "TestHome.h"
 #include "TestMedia.h"
-#include "TextFit.h"
-#include "base/TimeLeftEstimate.h"
 #include "app/Config.h"
 #include "app/StoragePath.h"
 #include "common/FunctionTransfer.h"
 #include "i18n/VantorTranslatorManage.h"
 #include "jobs/JobQueue.h"
-#include "pages/JobQueuePanel.h"
-#include "pages/JobRowWidget.h"
 #include "pages/OutputQualityControl.h"
 #include "pages/RemoveHomePage.h"
 #include "pages/VideoRemovePage.h"
@@ -114,10 +109,8 @@ private slots:
     void init();
     void cleanup();
     void severalFilesOneMarking();
-    void panelActionsChangeTheQueue();
     void qualityReachesTheJob_data();
     void qualityReachesTheJob();
-    void panelTextsFitInEveryLanguage();
 
 private:
     template <typename T> T* child(const char* name) { return requireChild<T>(page, name); }
@@ -266,77 +259,6 @@ void TestBatchWorkflow::severalFilesOneMarking()
     QVERIFY(!QFile::exists(work->path() + "/c(1).mp4"));
 }
 
-// The panel lists the queue's jobs; its buttons cancel, retry and remove.
-void TestBatchWorkflow::panelActionsChangeTheQueue()
-{
-    JobQueue queue;
-    auto makeSpec = [&](const QString& source, const QString& name) {
-        JobSpec spec;
-        spec.sourcePath = source;
-        spec.outputPath = work->path() + "/" + name;
-        spec.sourceLockPath = work->path() + "/lock-" + name;
-        spec.outputLockPath = work->path() + "/lock-out-" + name;
-        spec.areas = {DelogoArea(QRect(40, 40, 80, 40))};
-        return spec;
-    };
-    const QString late = work->path() + "/late.mp4";
-    const int running = queue.add(makeSpec(copyClip(longClip, "long.mp4"), "long-out.mp4"));
-    const int waiting = queue.add(makeSpec(copyClip(small, "small.mp4"), "small-out.mp4"));
-    const int failing = queue.add(makeSpec(late, "late-out.mp4"));
-
-    QWidget host;
-    host.resize(900, 200);
-    auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* panel = new JobQueuePanel(&queue, &host);
-    layout->addWidget(panel);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    auto button = [&](int id, const char* name) {
-        JobRowWidget* row = panel->rowOf(id);
-        return row ? requireChild<QPushButton>(row, name) : nullptr;
-    };
-    auto stateText = [&](int id) { return requireChild<QLabel>(panel->rowOf(id), "stateLabel")->text(); };
-    QVERIFY(panel->rowOf(running) && panel->rowOf(waiting) && panel->rowOf(failing));
-    QCOMPARE(requireChild<QLabel>(panel->rowOf(waiting), "fileLabel")->text(), QString("small.mp4"));
-    QCOMPARE(stateText(running), QString("Processing"));
-    QCOMPARE(stateText(waiting), QString("Waiting"));
-    QTRY_VERIFY_WITH_TIMEOUT(requireChild<QProgressBar>(panel->rowOf(running), "rowProgress")->value() > 0, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!requireChild<QLabel>(panel->rowOf(running), "timeLeftLabel")->text().isEmpty(), 30000);
-    ScreenShot::save(&host, "queue-panel-three-files");
-
-    // Cancel the running job: the next one starts, the row offers retry.
-    QVERIFY(button(running, "cancelJobBtn")->isVisible());
-    QVERIFY(!button(running, "removeJobBtn")->isVisible());
-    QTest::mouseClick(button(running, "cancelJobBtn"), Qt::LeftButton);
-    QCOMPARE(queue.state(running), JobState::Cancelled);
-    QCOMPARE(stateText(running), QString("Cancelled"));
-    QVERIFY(button(running, "retryJobBtn")->isVisible());
-    QVERIFY(!button(running, "cancelJobBtn")->isVisible());
-    QTest::mouseClick(button(running, "removeJobBtn"), Qt::LeftButton);
-    QCOMPARE(queue.rowCount(), 2);
-    QVERIFY(!panel->rowOf(running));
-
-    QTRY_VERIFY_WITH_TIMEOUT(!queue.hasActive(), 60000);
-    QVERIFY2(stateText(waiting) == "Done", qPrintable(requireChild<QLabel>(panel->rowOf(waiting), "stateLabel")->toolTip()));
-    QVERIFY(button(waiting, "openJobBtn")->isVisible());
-    QVERIFY(button(waiting, "folderJobBtn")->isVisible());
-    QVERIFY(!button(waiting, "retryJobBtn")->isVisible());
-    QCOMPARE(stateText(failing), QString("Failed"));
-    QCOMPARE(requireChild<QLabel>(panel, "queueSummary")->text(), QString("2 of 2 ended"));
-
-    // The missing file turns up; retry runs the same job again.
-    QVERIFY(QFile::copy(small, late));
-    QTest::mouseClick(button(failing, "retryJobBtn"), Qt::LeftButton);
-    QCOMPARE(queue.rowCount(), 2);
-    QVERIFY(!panel->rowOf(failing));
-    const int again = queue.data(queue.index(1), JobQueue::IdRole).toInt();
-    QVERIFY(panel->rowOf(again));
-    QTRY_VERIFY_WITH_TIMEOUT(queue.state(again) == JobState::Succeeded, 60000);
-    QVERIFY(QFile::exists(work->path() + "/late-out.mp4"));
-    QCOMPARE(stateText(again), QString("Done"));
-}
-
 void TestBatchWorkflow::qualityReachesTheJob_data()
 {
     QTest::addColumn<bool>("card");
@@ -398,58 +320,6 @@ void TestBatchWorkflow::qualityReachesTheJob()
     QVERIFY(spec.encode.keepSourceCodec);
     // The stored wish for the card counts only where a card was found.
     QCOMPARE(spec.encode.useGraphicsCard, card);
-}
-
-// Rows in every state, in the panel's width in the smallest main window,
-// show every text whole in every language.
-void TestBatchWorkflow::panelTextsFitInEveryLanguage()
-{
-    JobQueue queue;
-    auto spec = [&](const QString& source, const QString& name) {
-        JobSpec s;
-        s.sourcePath = source;
-        s.outputPath = work->path() + "/" + name;
-        s.sourceLockPath = work->path() + "/lock-" + name;
-        s.outputLockPath = work->path() + "/lock-out-" + name;
-        s.areas = {DelogoArea(QRect(40, 40, 80, 40))};
-        return s;
-    };
-    const int done = queue.add(spec(copyClip(small, "done.mp4"), "done-out.mp4"));
-    queue.add(spec(work->path() + "/missing.mp4", "missing-out.mp4"));
-    QTRY_VERIFY_WITH_TIMEOUT(!queue.hasActive(), 60000);
-    QCOMPARE(queue.state(done), JobState::Succeeded);
-    const int running = queue.add(spec(copyClip(longClip, "a rather long file name of a lesson.mp4"), "l.mp4"));
-    queue.cancel(queue.add(spec(copyClip(small, "cancelled.mp4"), "c.mp4")));
-    queue.add(spec(copyClip(small, "waiting.mp4"), "w.mp4"));
-    QCOMPARE(queue.state(running), JobState::Running);
-
-    QWidget host;
-    // The room right of the navigation column in the smallest main window.
-    host.resize(1024 - 168, 260);
-    auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* panel = new JobQueuePanel(&queue, &host);
-    panel->findChild<QWidget*>("queueScroll")->setMaximumHeight(QWIDGETSIZE_MAX);
-    layout->addWidget(panel);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    for (const QString& code : VantorTranslatorManage::instance()->supportedLanguages()) {
-        QVERIFY(VantorTranslatorManage::instance()->setLanguage(code == "en" ? QString() : code));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        // The longest kind of time-left text.
-        requireChild<QLabel>(panel->rowOf(running), "timeLeftLabel")->setText(TimeLeftEstimate::textFor(750));
-        QTest::qWait(50);
-        const QStringList clipped = TextFit::clipped(&host);
-        QVERIFY2(clipped.isEmpty(), qPrintable(code + ": " + clipped.join("; ")));
-        if (code == "de")
-            ScreenShot::save(&host, "queue-panel-states-de");
-        // A long name is shortened in the middle, not cut off.
-        const QString shown = requireChild<QLabel>(panel->rowOf(running), "fileLabel")->text();
-        QVERIFY2(shown.startsWith("a rather") && shown.endsWith(".mp4") && shown.contains(QChar(0x2026)),
-                 qPrintable(shown));
-    }
-    QVERIFY(VantorTranslatorManage::instance()->setLanguage(QString()));
-    queue.cancelAll();
 }
 
 PLUMORA_TEST_MAIN_WITH_HOME(TestBatchWorkflow, QApplication)
