@@ -134,6 +134,32 @@
     </message>
 </context>
 <context>
+    <name>BatchSpecs</name>
+    <message>
+        <source>not a video file</source>
+        <translation>keine Videodatei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>another picture shape (%1×%2)</source>
+        <translation>anderes Bildformat (%1×%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not take these marks and were not queued:</source>
+        <translation>
+            <numerusform>%n Datei konnte diese Markierungen nicht übernehmen und wurde nicht eingereiht:</numerusform>
+            <numerusform>%n Dateien konnten diese Markierungen nicht übernehmen und wurden nicht eingereiht:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CancelProcessMessageBox</name>
     <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
@@ -310,6 +336,64 @@ Wirklich beenden?</translation>
     </message>
 </context>
 <context>
+    <name>JobQueuePanel</name>
+    <message>
+        <source>Queue</source>
+        <translation>Warteschlange</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 ended</source>
+        <translation>%1 von %2 beendet</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowWidget</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>JobSpec</name>
     <message>
         <source>Removal</source>
@@ -377,6 +461,28 @@ hinzufügen</translation>
         <source>About Us</source>
         <translation>Über uns</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) did not finish last time. Run them again?</source>
+        <translation>
+            <numerusform>%n Auftrag wurde letztes Mal nicht beendet. Erneut ausführen?</numerusform>
+            <numerusform>%n Aufträge wurden letztes Mal nicht beendet. Erneut ausführen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>Erneut ausführen</translation>
+    </message>
+    <message>
+        <source>Forget them</source>
+        <translation>Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>NoOpenerMessageBox</name>
@@ -395,6 +501,53 @@ hinzufügen</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>OutputQualityControl</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Wie die Quelle</translation>
+    </message>
+    <message>
+        <source>Smaller file</source>
+        <translation>Kleinere Datei</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Verlustfrei</translation>
+    </message>
+    <message>
+        <source>Looks like the original, at about its size.</source>
+        <translation>Sieht aus wie das Original, bei ähnlicher Größe.</translation>
+    </message>
+    <message>
+        <source>A smaller file; fine detail may soften.</source>
+        <translation>Kleinere Datei; feine Details können weicher werden.</translation>
+    </message>
+    <message>
+        <source>Every pixel kept, for editing; very large.</source>
+        <translation>Jedes Pixel bleibt erhalten, zum Bearbeiten; sehr groß.</translation>
+    </message>
+    <message>
+        <source>Output quality:</source>
+        <translation>Ausgabequalität:</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s codec</source>
+        <translation>Codec der Quelle beibehalten</translation>
+    </message>
+    <message>
+        <source>HEVC videos stay HEVC; others are unaffected.</source>
+        <translation>HEVC-Videos bleiben HEVC; andere sind nicht betroffen.</translation>
+    </message>
+    <message>
+        <source>Use the graphics card</source>
+        <translation>Grafikkarte verwenden</translation>
+    </message>
+    <message>
+        <source>Faster, on this computer&apos;s graphics card.</source>
+        <translation>Schneller, auf der Grafikkarte dieses Computers.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +919,17 @@ hinzufügen</translation>
     <message>
         <source>Start</source>
         <translation>Starten</translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n more file(s)</source>
+        <translation>
+            <numerusform>+ %n weitere Datei</numerusform>
+            <numerusform>+ %n weitere Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start queues these too, with the same marks:</source>
+        <translation>Beim Starten werden auch diese mit denselben Markierungen eingereiht:</translation>
     </message>
 </context>
 </TS>

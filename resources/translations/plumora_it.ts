@@ -134,6 +134,32 @@
     </message>
 </context>
 <context>
+    <name>BatchSpecs</name>
+    <message>
+        <source>not a video file</source>
+        <translation>non è un file video</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>another picture shape (%1×%2)</source>
+        <translation>altra forma dell&apos;immagine (%1×%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not take these marks and were not queued:</source>
+        <translation>
+            <numerusform>%n file non può ricevere questi segni e non è stato messo in coda:</numerusform>
+            <numerusform>%n file non possono ricevere questi segni e non sono stati messi in coda:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CancelProcessMessageBox</name>
     <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
@@ -310,6 +336,64 @@ Uscire davvero?</translation>
     </message>
 </context>
 <context>
+    <name>JobQueuePanel</name>
+    <message>
+        <source>Queue</source>
+        <translation>Coda</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>%1 of %2 ended</source>
+        <translation>%1 di %2 terminati</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowWidget</name>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
     <name>JobSpec</name>
     <message>
         <source>Removal</source>
@@ -377,6 +461,28 @@ video</translation>
         <source>About Us</source>
         <translation>Informazioni</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e altro %n</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) did not finish last time. Run them again?</source>
+        <translation>
+            <numerusform>%n lavoro non è terminato l&apos;ultima volta. Eseguirlo di nuovo?</numerusform>
+            <numerusform>%n lavori non sono terminati l&apos;ultima volta. Eseguirli di nuovo?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>Esegui di nuovo</translation>
+    </message>
+    <message>
+        <source>Forget them</source>
+        <translation>Dimentica</translation>
+    </message>
 </context>
 <context>
     <name>NoOpenerMessageBox</name>
@@ -395,6 +501,53 @@ video</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>OutputQualityControl</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Come l&apos;originale</translation>
+    </message>
+    <message>
+        <source>Smaller file</source>
+        <translation>File più piccolo</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Senza perdita</translation>
+    </message>
+    <message>
+        <source>Looks like the original, at about its size.</source>
+        <translation>Come l&apos;originale, con dimensioni simili.</translation>
+    </message>
+    <message>
+        <source>A smaller file; fine detail may soften.</source>
+        <translation>File più piccolo; i dettagli fini possono ammorbidirsi.</translation>
+    </message>
+    <message>
+        <source>Every pixel kept, for editing; very large.</source>
+        <translation>Ogni pixel conservato, per il montaggio; molto grande.</translation>
+    </message>
+    <message>
+        <source>Output quality:</source>
+        <translation>Qualità di uscita:</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s codec</source>
+        <translation>Mantieni il codec originale</translation>
+    </message>
+    <message>
+        <source>HEVC videos stay HEVC; others are unaffected.</source>
+        <translation>I video HEVC restano HEVC; gli altri non cambiano.</translation>
+    </message>
+    <message>
+        <source>Use the graphics card</source>
+        <translation>Usa la scheda grafica</translation>
+    </message>
+    <message>
+        <source>Faster, on this computer&apos;s graphics card.</source>
+        <translation>Più veloce, con la scheda grafica di questo computer.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +919,17 @@ video</translation>
     <message>
         <source>Start</source>
         <translation>Avvia</translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n more file(s)</source>
+        <translation>
+            <numerusform>+ %n altro file</numerusform>
+            <numerusform>+ altri %n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start queues these too, with the same marks:</source>
+        <translation>All&apos;avvio anche questi vanno in coda, con gli stessi segni:</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,31 @@
     </message>
 </context>
 <context>
+    <name>BatchSpecs</name>
+    <message>
+        <source>not a video file</source>
+        <translation>動画ファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>another picture shape (%1×%2)</source>
+        <translation>画面の形が異なります（%1×%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not take these marks and were not queued:</source>
+        <translation>
+            <numerusform>%n 個のファイルはこの指定を使えないため、キューに追加されませんでした：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CancelProcessMessageBox</name>
     <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
@@ -310,6 +335,64 @@ Are you sure you want to exit?</source>
     </message>
 </context>
 <context>
+    <name>JobQueuePanel</name>
+    <message>
+        <source>Queue</source>
+        <translation>キュー</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>%1 of %2 ended</source>
+        <translation>%2 件中 %1 件終了</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowWidget</name>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーで表示</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>JobSpec</name>
     <message>
         <source>Removal</source>
@@ -377,6 +460,26 @@ Watermark</source>
         <source>About Us</source>
         <translation>製品情報</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) did not finish last time. Run them again?</source>
+        <translation>
+            <numerusform>前回終了しなかったジョブが %n 件あります。もう一度実行しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>もう一度実行</translation>
+    </message>
+    <message>
+        <source>Forget them</source>
+        <translation>破棄</translation>
+    </message>
 </context>
 <context>
     <name>NoOpenerMessageBox</name>
@@ -395,6 +498,53 @@ Watermark</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>OutputQualityControl</name>
+    <message>
+        <source>Same as source</source>
+        <translation>元と同じ</translation>
+    </message>
+    <message>
+        <source>Smaller file</source>
+        <translation>小さいファイル</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>ロスレス</translation>
+    </message>
+    <message>
+        <source>Looks like the original, at about its size.</source>
+        <translation>元の画質のまま、ほぼ同じサイズ。</translation>
+    </message>
+    <message>
+        <source>A smaller file; fine detail may soften.</source>
+        <translation>小さいファイル。細部がややぼやけることがあります。</translation>
+    </message>
+    <message>
+        <source>Every pixel kept, for editing; very large.</source>
+        <translation>全ピクセルを保持、編集向け。非常に大きくなります。</translation>
+    </message>
+    <message>
+        <source>Output quality:</source>
+        <translation>出力品質：</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s codec</source>
+        <translation>元のコーデックを維持</translation>
+    </message>
+    <message>
+        <source>HEVC videos stay HEVC; others are unaffected.</source>
+        <translation>HEVC 動画は HEVC のまま。他は変わりません。</translation>
+    </message>
+    <message>
+        <source>Use the graphics card</source>
+        <translation>グラフィックカードを使用</translation>
+    </message>
+    <message>
+        <source>Faster, on this computer&apos;s graphics card.</source>
+        <translation>このコンピューターのグラフィックカードで高速に処理。</translation>
     </message>
 </context>
 <context>
@@ -766,6 +916,16 @@ Watermark</source>
     <message>
         <source>Start</source>
         <translation>開始</translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n more file(s)</source>
+        <translation>
+            <numerusform>+ ほか %n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start queues these too, with the same marks:</source>
+        <translation>開始すると、これらも同じ指定でキューに追加されます：</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,32 @@
     </message>
 </context>
 <context>
+    <name>BatchSpecs</name>
+    <message>
+        <source>not a video file</source>
+        <translation>geen videobestand</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>onleesbaar</translation>
+    </message>
+    <message>
+        <source>another picture shape (%1×%2)</source>
+        <translation>andere beeldverhouding (%1×%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not take these marks and were not queued:</source>
+        <translation>
+            <numerusform>%n bestand kan deze markeringen niet overnemen en is niet in de wachtrij gezet:</numerusform>
+            <numerusform>%n bestanden kunnen deze markeringen niet overnemen en zijn niet in de wachtrij gezet:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CancelProcessMessageBox</name>
     <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
@@ -310,6 +336,64 @@ Weet je zeker dat je wilt afsluiten?</translation>
     </message>
 </context>
 <context>
+    <name>JobQueuePanel</name>
+    <message>
+        <source>Queue</source>
+        <translation>Wachtrij</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 ended</source>
+        <translation>%1 van %2 klaar</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowWidget</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Wacht</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Tonen in map</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
     <name>JobSpec</name>
     <message>
         <source>Removal</source>
@@ -377,6 +461,28 @@ toevoegen</translation>
         <source>About Us</source>
         <translation>Over ons</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) did not finish last time. Run them again?</source>
+        <translation>
+            <numerusform>%n taak is de vorige keer niet voltooid. Opnieuw uitvoeren?</numerusform>
+            <numerusform>%n taken zijn de vorige keer niet voltooid. Opnieuw uitvoeren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>Opnieuw uitvoeren</translation>
+    </message>
+    <message>
+        <source>Forget them</source>
+        <translation>Vergeten</translation>
+    </message>
 </context>
 <context>
     <name>NoOpenerMessageBox</name>
@@ -395,6 +501,53 @@ toevoegen</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>OutputQualityControl</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Zoals de bron</translation>
+    </message>
+    <message>
+        <source>Smaller file</source>
+        <translation>Kleiner bestand</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Verliesvrij</translation>
+    </message>
+    <message>
+        <source>Looks like the original, at about its size.</source>
+        <translation>Ziet eruit als het origineel, bij vergelijkbare grootte.</translation>
+    </message>
+    <message>
+        <source>A smaller file; fine detail may soften.</source>
+        <translation>Kleiner bestand; fijne details kunnen zachter worden.</translation>
+    </message>
+    <message>
+        <source>Every pixel kept, for editing; very large.</source>
+        <translation>Elke pixel blijft behouden, om te bewerken; zeer groot.</translation>
+    </message>
+    <message>
+        <source>Output quality:</source>
+        <translation>Uitvoerkwaliteit:</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s codec</source>
+        <translation>Codec van de bron behouden</translation>
+    </message>
+    <message>
+        <source>HEVC videos stay HEVC; others are unaffected.</source>
+        <translation>HEVC-video&apos;s blijven HEVC; andere veranderen niet.</translation>
+    </message>
+    <message>
+        <source>Use the graphics card</source>
+        <translation>Grafische kaart gebruiken</translation>
+    </message>
+    <message>
+        <source>Faster, on this computer&apos;s graphics card.</source>
+        <translation>Sneller, op de grafische kaart van deze computer.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +919,17 @@ toevoegen</translation>
     <message>
         <source>Start</source>
         <translation>Starten</translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n more file(s)</source>
+        <translation>
+            <numerusform>+ nog %n bestand</numerusform>
+            <numerusform>+ nog %n bestanden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start queues these too, with the same marks:</source>
+        <translation>Bij het starten gaan deze ook in de wachtrij, met dezelfde markeringen:</translation>
     </message>
 </context>
 </TS>

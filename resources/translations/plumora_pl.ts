@@ -134,6 +134,33 @@
     </message>
 </context>
 <context>
+    <name>BatchSpecs</name>
+    <message>
+        <source>not a video file</source>
+        <translation>to nie jest plik wideo</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nie można odczytać</translation>
+    </message>
+    <message>
+        <source>another picture shape (%1×%2)</source>
+        <translation>inny kształt obrazu (%1×%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not take these marks and were not queued:</source>
+        <translation>
+            <numerusform>%n plik nie może przyjąć tych oznaczeń i nie trafił do kolejki:</numerusform>
+            <numerusform>%n pliki nie mogą przyjąć tych oznaczeń i nie trafiły do kolejki:</numerusform>
+            <numerusform>%n plików nie może przyjąć tych oznaczeń i nie trafiło do kolejki:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CancelProcessMessageBox</name>
     <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
@@ -310,6 +337,64 @@ Czy na pewno chcesz wyjść?</translation>
     </message>
 </context>
 <context>
+    <name>JobQueuePanel</name>
+    <message>
+        <source>Queue</source>
+        <translation>Kolejka</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>%1 of %2 ended</source>
+        <translation>Zakończono %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowWidget</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Czeka</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>W toku</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Anulowano</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
     <name>JobSpec</name>
     <message>
         <source>Removal</source>
@@ -377,6 +462,30 @@ wodny</translation>
         <source>About Us</source>
         <translation>O nas</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n inny</numerusform>
+            <numerusform>i %n inne</numerusform>
+            <numerusform>i %n innych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) did not finish last time. Run them again?</source>
+        <translation>
+            <numerusform>%n zadanie nie zakończyło się ostatnio. Uruchomić ponownie?</numerusform>
+            <numerusform>%n zadania nie zakończyły się ostatnio. Uruchomić ponownie?</numerusform>
+            <numerusform>%n zadań nie zakończyło się ostatnio. Uruchomić ponownie?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Forget them</source>
+        <translation>Odrzuć</translation>
+    </message>
 </context>
 <context>
     <name>NoOpenerMessageBox</name>
@@ -395,6 +504,53 @@ wodny</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>OutputQualityControl</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Jak źródło</translation>
+    </message>
+    <message>
+        <source>Smaller file</source>
+        <translation>Mniejszy plik</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Bezstratnie</translation>
+    </message>
+    <message>
+        <source>Looks like the original, at about its size.</source>
+        <translation>Wygląda jak oryginał, przy podobnym rozmiarze.</translation>
+    </message>
+    <message>
+        <source>A smaller file; fine detail may soften.</source>
+        <translation>Mniejszy plik; drobne szczegóły mogą się rozmyć.</translation>
+    </message>
+    <message>
+        <source>Every pixel kept, for editing; very large.</source>
+        <translation>Każdy piksel zachowany, do edycji; bardzo duży.</translation>
+    </message>
+    <message>
+        <source>Output quality:</source>
+        <translation>Jakość wyjściowa:</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s codec</source>
+        <translation>Zachowaj kodek źródła</translation>
+    </message>
+    <message>
+        <source>HEVC videos stay HEVC; others are unaffected.</source>
+        <translation>Filmy HEVC pozostają w HEVC; inne bez zmian.</translation>
+    </message>
+    <message>
+        <source>Use the graphics card</source>
+        <translation>Użyj karty graficznej</translation>
+    </message>
+    <message>
+        <source>Faster, on this computer&apos;s graphics card.</source>
+        <translation>Szybciej, na karcie graficznej tego komputera.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +922,18 @@ wodny</translation>
     <message>
         <source>Start</source>
         <translation>Rozpocznij</translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n more file(s)</source>
+        <translation>
+            <numerusform>+ %n inny plik</numerusform>
+            <numerusform>+ %n inne pliki</numerusform>
+            <numerusform>+ %n innych plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start queues these too, with the same marks:</source>
+        <translation>Po starcie także te trafią do kolejki, z tymi samymi oznaczeniami:</translation>
     </message>
 </context>
 </TS>

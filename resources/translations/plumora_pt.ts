@@ -134,6 +134,32 @@
     </message>
 </context>
 <context>
+    <name>BatchSpecs</name>
+    <message>
+        <source>not a video file</source>
+        <translation>não é um arquivo de vídeo</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>another picture shape (%1×%2)</source>
+        <translation>outro formato de imagem (%1×%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not take these marks and were not queued:</source>
+        <translation>
+            <numerusform>%n arquivo não aceita estas marcas e não foi para a fila:</numerusform>
+            <numerusform>%n arquivos não aceitam estas marcas e não foram para a fila:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CancelProcessMessageBox</name>
     <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
@@ -310,6 +336,64 @@ Tem certeza de que deseja sair?</translation>
     </message>
 </context>
 <context>
+    <name>JobQueuePanel</name>
+    <message>
+        <source>Queue</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 ended</source>
+        <translation>%1 de %2 concluídos</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowWidget</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+</context>
+<context>
     <name>JobSpec</name>
     <message>
         <source>Removal</source>
@@ -377,6 +461,28 @@ d&apos;água ao vídeo</translation>
         <source>About Us</source>
         <translation>Sobre nós</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) did not finish last time. Run them again?</source>
+        <translation>
+            <numerusform>%n tarefa não terminou da última vez. Executá-la de novo?</numerusform>
+            <numerusform>%n tarefas não terminaram da última vez. Executá-las de novo?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>Executar de novo</translation>
+    </message>
+    <message>
+        <source>Forget them</source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 <context>
     <name>NoOpenerMessageBox</name>
@@ -395,6 +501,53 @@ d&apos;água ao vídeo</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OutputQualityControl</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Igual à origem</translation>
+    </message>
+    <message>
+        <source>Smaller file</source>
+        <translation>Arquivo menor</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Sem perdas</translation>
+    </message>
+    <message>
+        <source>Looks like the original, at about its size.</source>
+        <translation>Parece o original, com tamanho parecido.</translation>
+    </message>
+    <message>
+        <source>A smaller file; fine detail may soften.</source>
+        <translation>Arquivo menor; detalhes finos podem suavizar.</translation>
+    </message>
+    <message>
+        <source>Every pixel kept, for editing; very large.</source>
+        <translation>Cada pixel mantido, para edição; muito grande.</translation>
+    </message>
+    <message>
+        <source>Output quality:</source>
+        <translation>Qualidade de saída:</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s codec</source>
+        <translation>Manter o codec da origem</translation>
+    </message>
+    <message>
+        <source>HEVC videos stay HEVC; others are unaffected.</source>
+        <translation>Vídeos HEVC continuam HEVC; os outros não mudam.</translation>
+    </message>
+    <message>
+        <source>Use the graphics card</source>
+        <translation>Usar a placa de vídeo</translation>
+    </message>
+    <message>
+        <source>Faster, on this computer&apos;s graphics card.</source>
+        <translation>Mais rápido, na placa de vídeo deste computador.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +919,17 @@ d&apos;água ao vídeo</translation>
     <message>
         <source>Start</source>
         <translation>Iniciar</translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n more file(s)</source>
+        <translation>
+            <numerusform>+ %n arquivo a mais</numerusform>
+            <numerusform>+ %n arquivos a mais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start queues these too, with the same marks:</source>
+        <translation>Ao iniciar, estes também vão para a fila, com as mesmas marcas:</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,32 @@
     </message>
 </context>
 <context>
+    <name>BatchSpecs</name>
+    <message>
+        <source>not a video file</source>
+        <translation>inte en videofil</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kan inte läsas</translation>
+    </message>
+    <message>
+        <source>another picture shape (%1×%2)</source>
+        <translation>annan bildform (%1×%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not take these marks and were not queued:</source>
+        <translation>
+            <numerusform>%n fil kan inte ta emot markeringarna och köades inte:</numerusform>
+            <numerusform>%n filer kan inte ta emot markeringarna och köades inte:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CancelProcessMessageBox</name>
     <message>
         <source>The video is being processed. Are you sure you want to cancel?</source>
@@ -310,6 +336,64 @@ Vill du verkligen avsluta?</translation>
     </message>
 </context>
 <context>
+    <name>JobQueuePanel</name>
+    <message>
+        <source>Queue</source>
+        <translation>Kö</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+    <message>
+        <source>%1 of %2 ended</source>
+        <translation>%1 av %2 klara</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowWidget</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Väntar</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bearbetas</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Avbruten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Visa i mapp</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
     <name>JobSpec</name>
     <message>
         <source>Removal</source>
@@ -377,6 +461,28 @@ vattenstämpel</translation>
         <source>About Us</source>
         <translation>Om oss</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>och %n till</numerusform>
+            <numerusform>och %n till</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job(s) did not finish last time. Run them again?</source>
+        <translation>
+            <numerusform>%n jobb blev inte klart förra gången. Köra det igen?</numerusform>
+            <numerusform>%n jobb blev inte klara förra gången. Köra dem igen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>Kör igen</translation>
+    </message>
+    <message>
+        <source>Forget them</source>
+        <translation>Glöm dem</translation>
+    </message>
 </context>
 <context>
     <name>NoOpenerMessageBox</name>
@@ -395,6 +501,53 @@ vattenstämpel</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>OutputQualityControl</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Som källan</translation>
+    </message>
+    <message>
+        <source>Smaller file</source>
+        <translation>Mindre fil</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Förlustfri</translation>
+    </message>
+    <message>
+        <source>Looks like the original, at about its size.</source>
+        <translation>Ser ut som originalet, i ungefär samma storlek.</translation>
+    </message>
+    <message>
+        <source>A smaller file; fine detail may soften.</source>
+        <translation>Mindre fil; fina detaljer kan mjukas upp.</translation>
+    </message>
+    <message>
+        <source>Every pixel kept, for editing; very large.</source>
+        <translation>Varje pixel bevaras, för redigering; mycket stor.</translation>
+    </message>
+    <message>
+        <source>Output quality:</source>
+        <translation>Utdatakvalitet:</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s codec</source>
+        <translation>Behåll källans codec</translation>
+    </message>
+    <message>
+        <source>HEVC videos stay HEVC; others are unaffected.</source>
+        <translation>HEVC-videor förblir HEVC; andra påverkas inte.</translation>
+    </message>
+    <message>
+        <source>Use the graphics card</source>
+        <translation>Använd grafikkortet</translation>
+    </message>
+    <message>
+        <source>Faster, on this computer&apos;s graphics card.</source>
+        <translation>Snabbare, på datorns grafikkort.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +919,17 @@ vattenstämpel</translation>
     <message>
         <source>Start</source>
         <translation>Starta</translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n more file(s)</source>
+        <translation>
+            <numerusform>+ %n fil till</numerusform>
+            <numerusform>+ %n filer till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start queues these too, with the same marks:</source>
+        <translation>Vid start köas även dessa, med samma markeringar:</translation>
     </message>
 </context>
 </TS>

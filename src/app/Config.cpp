@@ -37,6 +37,9 @@ void Config::setKeepSourceCodec(bool keep) { m_db->setValue("keep_source_codec",
 bool Config::useGraphicsCard() { return m_db->getValue("use_graphics_card") == QLatin1String("1"); }
 void Config::setUseGraphicsCard(bool use) { m_db->setValue("use_graphics_card", use ? "1" : "0"); }
 
+QByteArray Config::storedJobs() { return m_db->getValue("job_queue").toUtf8(); }
+void Config::setStoredJobs(const QByteArray& json) { m_db->setValue("job_queue", QString::fromUtf8(json)); }
+
 QString Config::appVersion()
 {
     const QString v = m_db->getValue("APP_VERSION");

@@ -29,6 +29,10 @@ public:
     void setKeepSourceCodec(bool keep);
     bool useGraphicsCard();
     void setUseGraphicsCard(bool use);
+    // The unfinished jobs of the queue as a JSON array of job specs (key
+    // "job_queue"); empty while none is stored.
+    QByteArray storedJobs();
+    void setStoredJobs(const QByteArray& json);
     // Manifest version of the last update check that found nothing newer;
     // reads as the running version while unset.
     QString appVersion();

@@ -123,6 +123,30 @@ void JobQueue::cancelAll()
                 cancel(e.id);
 }
 
+bool JobQueue::remove(int id)
+{
+    const int row = rowOf(id);
+    if (row < 0 || isActive(id))
+        return false;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_entries.remove(row);
+    endRemoveRows();
+    return true;
+}
+
+int JobQueue::retry(int id)
+{
+    const int row = rowOf(id);
+    if (row < 0)
+        return -1;
+    const JobState s = m_entries[row].state;
+    if (s != JobState::Failed && s != JobState::Cancelled)
+        return -1;
+    const JobSpec spec = m_entries[row].spec;
+    remove(id);
+    return add(spec);
+}
+
 int JobQueue::rowOf(int id) const
 {
     for (int row = 0; row < m_entries.size(); ++row)

@@ -39,6 +39,13 @@ public:
     // goes); both end Cancelled at once. An ended job stays as it ended.
     void cancel(int id);
     void cancelAll();
+    // Takes an ended job's row out of the list; false (nothing changes) for
+    // one that waits or runs.
+    bool remove(int id);
+    // Adds a failed or cancelled job's spec again as a new job at the end,
+    // in place of the ended row. Returns the new id, or -1 when the job has
+    // not ended or ended well.
+    int retry(int id);
 
     JobState state(int id) const;
     // Waiting or running.

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "app/Config.h"
 #include "app/DesktopUtils.h"
 #include "base/OutputNaming.h"
@@ -48,7 +50,21 @@ void VideoHomePage::changeEvent(QEvent* event)
 void VideoHomePage::openFile(QString path)
 {
     Config::instance()->setOpenVideoDir(QFileInfo(path).absolutePath());
-    emit sOpenFile(path);
+    emit sOpenFile(path, QStringList());
+}
+
+void VideoHomePage::openFiles(const QStringList& paths)
+{
+    QStringList more = paths;
+    const auto first = std::find_if(more.begin(), more.end(), &OutputNaming::isVideoFile);
+    if (first == more.end()) {
+        AutoCloseFloatTip::showAddVideoTip();
+        return;
+    }
+    const QString path = *first;
+    more.erase(first);
+    Config::instance()->setOpenVideoDir(QFileInfo(path).absolutePath());
+    emit sOpenFile(path, more);
 }
 
 void VideoHomePage::on_pushButton_clicked()
@@ -56,12 +72,12 @@ void VideoHomePage::on_pushButton_clicked()
     QString dir = Config::instance()->openVideoDir();
     if (dir.isEmpty() || !folderExists(dir))
         dir = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    const QString path = QFileDialog::getOpenFileName(
+    const QStringList paths = QFileDialog::getOpenFileNames(
         this, tr("Open file"), dir,
         tr("Video Files (%1)").arg(OutputNaming::videoPatterns()));
-    if (path.isEmpty())
+    if (paths.isEmpty())
         return;
-    openFile(path);
+    openFiles(paths);
 }
 
 void VideoHomePage::dragEnterEvent(QDragEnterEvent* event)
@@ -71,13 +87,11 @@ void VideoHomePage::dragEnterEvent(QDragEnterEvent* event)
 
 void VideoHomePage::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty())
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (event->mimeData()->urls().isEmpty())
         return;
-    const QString path = urls.first().toLocalFile();
-    if (!OutputNaming::isVideoFile(path)) {
-        AutoCloseFloatTip::showAddVideoTip();
-        return;
-    }
-    openFile(path);
+    openFiles(paths);
 }

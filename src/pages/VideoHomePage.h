@@ -4,8 +4,9 @@
 namespace Ui { class VideoHomePage; }
 
 // The landing page of a workflow: a picture, a title and a line saying what
-// the workflow does, and "+ Add file"; a video dropped anywhere on the page
-// is taken as well.
+// the workflow does, and "+ Add file"; videos dropped anywhere on the page
+// are taken as well. Of several files the first video opens; the others
+// come along for a Start over all of them.
 class VideoHomePage : public QFrame
 {
     Q_OBJECT
@@ -24,9 +25,13 @@ public:
     // Remembers the video's folder for the next file dialog and announces
     // the video.
     void openFile(QString path);
+    // The first video of the list opens, the other files come along; with
+    // no video among them the user is told to add one.
+    void openFiles(const QStringList& paths);
 
 signals:
-    void sOpenFile(QString fileName);
+    // `more`: the other files chosen with it, in the order given.
+    void sOpenFile(QString fileName, QStringList more);
 
 public slots:
     void on_pushButton_clicked();

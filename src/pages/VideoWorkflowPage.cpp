@@ -7,11 +7,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
 
+#include "BatchSpecs.h"
+#include "OutputQualityControl.h"
 #include "PagesLog.h"
 #include "TimeLeftLabel.h"
 #include "VideoHomePage.h"
@@ -37,17 +40,11 @@ VideoWorkflowPage::VideoWorkflowPage(const Setup& setup, QWidget* parent)
     connect(setup.editor, &WorkflowEditor::sCanStart, this, &VideoWorkflowPage::setCanStart);
     setUpBar();
 
-    // Only the last Start's job reaches the bar: one cancelled earlier may
+    // Only the last Start's jobs reach the bar: one cancelled earlier may
     // still report.
     JobQueue* queue = JobQueue::instance();
-    connect(queue, &JobQueue::sProgress, this, [this](int id, int percent) {
-        if (id == m_jobId)
-            onJobProcess(percent);
-    });
-    connect(queue, &JobQueue::sFinished, this, [this](int id, const JobResult& result) {
-        if (id == m_jobId)
-            onJobFinish(result);
-    });
+    connect(queue, &JobQueue::sProgress, this, &VideoWorkflowPage::onQueueProgress);
+    connect(queue, &JobQueue::sFinished, this, &VideoWorkflowPage::onQueueFinished);
 }
 
 VideoWorkflowPage::~VideoWorkflowPage()
@@ -57,7 +54,15 @@ VideoWorkflowPage::~VideoWorkflowPage()
 
 bool VideoWorkflowPage::isProcessing() const
 {
-    return m_jobId >= 0 && JobQueue::instance()->isActive(m_jobId);
+    for (int id : m_jobIds)
+        if (JobQueue::instance()->isActive(id))
+            return true;
+    return false;
+}
+
+QStringList VideoWorkflowPage::batchFiles() const
+{
+    return m_batchFirst == m_setup.editor->fileName() ? m_batchMore : QStringList();
 }
 
 void VideoWorkflowPage::setUpBar()
@@ -66,6 +71,34 @@ void VideoWorkflowPage::setUpBar()
     ui->processingWd->hide();
     ui->progressBar->setRange(0, 100);
     addTimeLeft();
+    // The quality choice shares the location's title line, where the row of
+    // choices below leaves room; the bar has none to spare at its narrowest.
+    m_quality = new OutputQualityControl(ui->bottomBar);
+    const int titleAt = ui->locationLayout->indexOf(ui->label);
+    ui->locationLayout->removeWidget(ui->label);
+    auto* titleLine = new QHBoxLayout;
+    titleLine->setSpacing(16);
+    titleLine->addWidget(ui->label);
+    titleLine->addStretch(1);
+    titleLine->addWidget(m_quality);
+    ui->locationLayout->insertLayout(titleAt, titleLine);
+    // The batch note sits above Start.
+    m_batchLabel = new QLabel(ui->bottomBar);
+    m_batchLabel->setObjectName(QStringLiteral("batchLabel"));
+    m_batchLabel->setStyleSheet(QStringLiteral("font-size: 12px; font-family: Open Sans; color: #5C5C66;"));
+    m_batchLabel->setAlignment(Qt::AlignCenter);
+    m_batchLabel->hide();
+    const int startAt = ui->horizontalLayout->indexOf(ui->startBtn);
+    ui->horizontalLayout->removeWidget(ui->startBtn);
+    ui->horizontalLayout->removeWidget(ui->noneBtn);
+    auto* startColumn = new QVBoxLayout;
+    startColumn->setSpacing(2);
+    startColumn->addStretch(1);
+    startColumn->addWidget(m_batchLabel);
+    startColumn->addWidget(ui->startBtn);
+    startColumn->addWidget(ui->noneBtn);
+    startColumn->addStretch(1);
+    ui->horizontalLayout->insertLayout(startAt, startColumn);
 
     StoragePath* storage = StoragePath::instance();
     if (storage->isUseSourcePath()) {
@@ -125,38 +158,67 @@ void VideoWorkflowPage::on_startBtn_clicked()
     if (!m_setup.editor->hasWork())
         return;
     const QString videoPath = m_setup.editor->fileName();
-    const QString folder = OutputNaming::outputFolder(
-        ui->customCheck->isChecked(), StoragePath::instance()->currentLocation(false), videoPath);
-    const QString destPath = OutputNaming::destPath(folder, videoPath);
-
     if (!fileExists(videoPath)) {
         FileNotExistsMessageBox box(this);
         box.exec();
         return;
     }
 
-    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
-    const QString sourceLockPath = OutputNaming::lockPath(QFileInfo(videoPath).absolutePath(), stamp);
-    const QString destFolder = ensureFolder(QFileInfo(destPath).absolutePath());
-    const QString destLockPath = OutputNaming::lockPath(destFolder, stamp);
+    JobSpec spec;
+    spec.sourcePath = videoPath;
+    BatchSpecs::placeFile(spec, 0);
+    m_setup.editor->describeJob(spec);
+    // The encode as the user last chose it, fixed for these jobs.
+    Config* config = Config::instance();
+    spec.encode.quality = config->outputQuality();
+    spec.encode.keepSourceCodec = config->keepSourceCodec();
+    spec.encode.useGraphicsCard = config->useGraphicsCard() && OutputQualityControl::cardFound();
 
+    const BatchSpecs batch(spec, batchFiles());
     ui->progressBar->setValue(0);
     ui->numberLabel->setText("0");
     m_timeLeft->start();
     ui->processingWd->show();
     ui->startBtn->hide();
-    JobSpec spec;
-    spec.outputPath = destPath;
-    spec.sourcePath = videoPath;
-    spec.sourceLockPath = sourceLockPath;
-    spec.outputLockPath = destLockPath;
-    m_setup.editor->describeJob(spec);
-    // The encode as the user last chose it, fixed for this job.
-    Config* config = Config::instance();
-    spec.encode.quality = config->outputQuality();
-    spec.encode.keepSourceCodec = config->keepSourceCodec();
-    spec.encode.useGraphicsCard = config->useGraphicsCard();
-    m_jobId = JobQueue::instance()->add(spec);
+    m_jobIds.clear();
+    m_percents.clear();
+    for (const JobSpec& each : batch.specs())
+        m_jobIds << JobQueue::instance()->add(each);
+    // The batch is the queue's now; the panel lists it.
+    m_batchMore.clear();
+    showBatch();
+    batch.tellRefused(this);
+}
+
+void VideoWorkflowPage::onQueueProgress(int id, int percent)
+{
+    if (!m_jobIds.contains(id))
+        return;
+    m_percents[id] = qBound(0, percent, 100);
+    if (m_jobIds.size() == 1) {
+        onJobProcess(percent);
+        return;
+    }
+    // The batch as a whole: ended jobs count as done.
+    int sum = 0;
+    for (int each : qAsConst(m_jobIds))
+        sum += JobQueue::instance()->isActive(each) ? m_percents.value(each) : 100;
+    onJobProcess(sum / m_jobIds.size());
+}
+
+void VideoWorkflowPage::onQueueFinished(int id, const JobResult& result)
+{
+    if (!m_jobIds.contains(id))
+        return;
+    if (m_jobIds.size() == 1) {
+        onJobFinish(result);
+        return;
+    }
+    // Each file's end shows in the queue panel; the bar goes idle with the last.
+    if (isProcessing())
+        onQueueProgress(m_jobIds.first(), m_percents.value(m_jobIds.first()));
+    else
+        showIdle();
 }
 
 void VideoWorkflowPage::on_cancelBtn_clicked()
@@ -167,7 +229,8 @@ void VideoWorkflowPage::on_cancelBtn_clicked()
 void VideoWorkflowPage::cancelProcess()
 {
     // The queue reports the cancel, which shows the idle bar.
-    JobQueue::instance()->cancel(m_jobId);
+    for (int id : QList<int>(m_jobIds))
+        JobQueue::instance()->cancel(id);
     showIdle();
 }
 
@@ -177,6 +240,20 @@ void VideoWorkflowPage::showIdle()
     m_timeLeft->stop();
     ui->startBtn->setVisible(m_canStart);
     ui->noneBtn->setVisible(!m_canStart);
+}
+
+void VideoWorkflowPage::showBatch()
+{
+    const QStringList more = batchFiles();
+    m_batchLabel->setVisible(!more.isEmpty());
+    if (more.isEmpty())
+        return;
+    m_batchLabel->setText(tr("+ %n more file(s)", nullptr, more.size()));
+    QStringList names;
+    for (const QString& path : more)
+        names << QFileInfo(path).fileName().toHtmlEscaped();
+    m_batchLabel->setToolTip(htmlTip(tr("Start queues these too, with the same marks:") + "<br/>"
+                                     + names.join("<br/>")));
 }
 
 void VideoWorkflowPage::on_folderBtn_clicked()
@@ -262,6 +339,7 @@ void VideoWorkflowPage::retranslate()
     ui->retranslateUi(this);
     // The form's own tooltips for the row are those of one choice only.
     showLocationTips();
+    showBatch();
 }
 
 void VideoWorkflowPage::changeEvent(QEvent* event)
@@ -308,10 +386,13 @@ void VideoWorkflowPage::onUseSourcePath(bool flag)
         ui->customCheck->toggle();
 }
 
-void VideoWorkflowPage::openVideo(const QString& fileName)
+void VideoWorkflowPage::openVideo(const QString& fileName, const QStringList& more)
 {
     ui->stackedWidget->setCurrentIndex(1);
     m_setup.editor->openFile(fileName);
+    m_batchFirst = m_setup.editor->fileName();
+    m_batchMore = more;
+    showBatch();
 }
 
 void VideoWorkflowPage::returnToLanding()
@@ -327,6 +408,8 @@ void VideoWorkflowPage::returnToLanding()
         m_setup.editor->pausePlayer();
         m_setup.editor->clearWidgets();
     }
+    m_batchMore.clear();
+    showBatch();
     ui->stackedWidget->setCurrentIndex(0);
 }
 

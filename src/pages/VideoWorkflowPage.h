@@ -1,8 +1,13 @@
 #pragma once
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 struct JobResult;
+class OutputQualityControl;
+class QLabel;
 class TimeLeftLabel;
 class VideoHomePage;
 class WorkflowEditor;
@@ -10,9 +15,12 @@ class WorkflowEditor;
 namespace Ui { class VideoWorkflowPage; }
 
 // A workflow: its landing and editing pages stacked above a bottom bar with
-// the output location, Start, progress and cancel. The pages and the dialog
-// for a finished run are given; the rest (naming, lock files, progress,
-// result dialogs, cancel and Back) is done here.
+// the output location and quality, Start, progress and cancel. The pages
+// and the dialog for a finished run are given; the rest (naming, lock
+// files, progress, result dialogs, cancel and Back) is done here. Files
+// chosen together with the one on screen are queued by the same Start with
+// its marks; the bar then follows the whole batch and the queue panel tells
+// how each file ended.
 class VideoWorkflowPage : public QWidget
 {
     Q_OBJECT
@@ -32,8 +40,10 @@ public:
     void pausePlayer();
     void focusPlayer();
 
-    // Whether the job of the last Start waits or runs; the queue knows.
+    // Whether a job of the last Start waits or runs; the queue knows.
     bool isProcessing() const;
+    // The files that come along with the one on screen at the next Start.
+    QStringList batchFiles() const;
 
 public slots:
     void on_startBtn_clicked();
@@ -52,8 +62,8 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
 
-    // The landing page chose a video.
-    void openVideo(const QString& fileName);
+    // The landing page chose a video, with the files chosen along with it.
+    void openVideo(const QString& fileName, const QStringList& more = QStringList());
     // Back from the editing page, asking first while a job runs.
     void returnToLanding();
     void setCanStart(bool flag);
@@ -73,6 +83,10 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showIdle();
     void cancelProcess();
+    void onQueueProgress(int id, int percent);
+    void onQueueFinished(int id, const JobResult& result);
+    // The "+ n more files" note beside Start.
+    void showBatch();
 
     Ui::VideoWorkflowPage* ui;
     Setup m_setup;
@@ -80,6 +94,13 @@ private:
     bool m_locationCut = false;  // the button shows it shortened
     TimeLeftLabel* m_timeLeft = nullptr;
     bool m_canStart = false;
-    // The queue's id of the last Start's job; -1 before the first.
-    int m_jobId = -1;
+    OutputQualityControl* m_quality = nullptr;
+    QLabel* m_batchLabel = nullptr;
+    // The file the batch was chosen with and the files along with it; they
+    // go when another file is opened.
+    QString m_batchFirst;
+    QStringList m_batchMore;
+    // The queue's ids of the last Start's jobs, and each one's progress.
+    QList<int> m_jobIds;
+    QHash<int, int> m_percents;
 };

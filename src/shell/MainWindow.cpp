@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QMenu>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "analytics/GAnalytics.h"
 #include "app/AppExit.h"
@@ -29,6 +31,9 @@
 #include "update/UpgradeChecking.h"
 #include "update/UpgradeForce10Dlg.h"
 #include "jobs/JobQueue.h"
+#include "jobs/JobQueueStore.h"
+#include "pages/JobQueuePanel.h"
+#include "uikit/StdMessageBox.h"
 #include "update/UpgradeLatestVersion.h"
 #include "update/UpgradeProgress10Dlg.h"
 
@@ -75,8 +80,62 @@ MainWindow::MainWindow(QWidget* parent)
 
     ui->menuHomeBtn->setChecked(true);
 
+    addQueuePanel();
+
     FunctionTransfer::init(QThread::currentThreadId());
     QTimer::singleShot(1000, this, &MainWindow::onInit);
+}
+
+void MainWindow::addQueuePanel()
+{
+    JobQueue* queue = JobQueue::instance();
+    m_store = new JobQueueStore(queue, this);
+    m_queuePanel = new JobQueuePanel(queue, contentFrame());
+    m_queuePanel->hide();
+    // The pages and the panel share the room right of the navigation.
+    const int at = ui->bodyLayout->indexOf(ui->stackedWidget);
+    ui->bodyLayout->removeWidget(ui->stackedWidget);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(ui->stackedWidget, 1);
+    column->addWidget(m_queuePanel);
+    ui->bodyLayout->insertLayout(at, column, 1);
+    // One file's job keeps to its page's bar and result dialog.
+    connect(queue, &QAbstractItemModel::rowsInserted, this, [this, queue] {
+        if (queue->rowCount() > 1)
+            m_queuePanel->show();
+    });
+    if (!m_store->leftover().isEmpty())
+        QTimer::singleShot(0, this, &MainWindow::offerLeftoverJobs);
+}
+
+void MainWindow::offerLeftoverJobs()
+{
+    const QVector<JobSpec> jobs = m_store->leftover();
+    if (jobs.isEmpty())
+        return;
+    constexpr int kNamesShown = 6;
+    QStringList names;
+    for (int i = 0; i < jobs.size() && i < kNamesShown; ++i)
+        names << QFileInfo(jobs[i].sourcePath).fileName();
+    if (jobs.size() > kNamesShown)
+        names << tr("and %n more", nullptr, jobs.size() - kNamesShown);
+    StdMessageBox box(this);
+    box.setMessage(tr("%n job(s) did not finish last time. Run them again?", nullptr, jobs.size()));
+    box.setReason(names.join('\n'));
+    box.setFirstButtonText(tr("Run again"));
+    box.setWhiteButtonText(tr("Forget them"));
+    // Only the answer forgets them; a dialog closed unanswered asks again
+    // at the next start.
+    bool forget = false;
+    if (QPushButton* white = box.button(QStringLiteral("whiteBtn")))
+        connect(white, &QPushButton::clicked, this, [&forget] { forget = true; });
+    if (box.exec() == QDialog::Accepted) {
+        m_store->requeueLeftover();
+        m_queuePanel->show();
+    } else if (forget) {
+        m_store->forgetLeftover();
+    }
 }
 
 MainWindow::~MainWindow()
@@ -254,6 +313,8 @@ void MainWindow::on_closeBtn_clicked()
 void MainWindow::quitNow()
 {
     JobQueue* queue = JobQueue::instance();
+    // The jobs this quit cancels are offered again at the next start.
+    m_store->keepAsStored();
     if (queue->hasActive()) {
         // Every page hears of its job's cancel and shows its idle bar.
         queue->cancelAll();

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+class JobQueuePanel;
+class JobQueueStore;
 class QCloseEvent;
 class SingleInstance;
 namespace Ui { class MainWindow; }
@@ -27,6 +29,9 @@ public:
     // Cancels a running job (its partial output and lock files go) and ends
     // the process without asking; for SIGTERM and SIGINT.
     void quitNow();
+    // The queue's jobs, below the pages; shown once the queue holds more
+    // than one job or jobs came back from an earlier run.
+    JobQueuePanel* queuePanel() const { return m_queuePanel; }
 
 public slots:
     void on_menuHomeBtn_clicked();
@@ -58,9 +63,14 @@ private:
     void retranslate();
     void disconnectUpgrade();
     void startSilentCheck();
+    void addQueuePanel();
+    // Asks whether the jobs an earlier run left unfinished run again.
+    void offerLeftoverJobs();
 
     Ui::MainWindow* ui;
     QPointer<SingleInstance> m_singleInstance;
     bool m_quitting = false;
     bool m_askingToQuit = false;
+    JobQueueStore* m_store = nullptr;
+    JobQueuePanel* m_queuePanel = nullptr;
 };

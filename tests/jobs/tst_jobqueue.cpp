@@ -9,7 +9,9 @@
 #include "JobTestKit.h"
 #include "TestHome.h"
 #include "TestMedia.h"
+#include "app/Config.h"
 #include "jobs/JobQueue.h"
+#include "jobs/JobQueueStore.h"
 
 using namespace JobTestKit;
 
@@ -41,6 +43,23 @@ struct Ends {
         });
     }
 };
+
+// The stored jobs, each as its JSON.
+QList<QJsonObject> storedJobs()
+{
+    QList<QJsonObject> out;
+    for (const QJsonValue& v : QJsonDocument::fromJson(Config::instance()->storedJobs()).array())
+        out << v.toObject();
+    return out;
+}
+
+QList<QJsonObject> queuedJobs(const JobQueue& queue)
+{
+    QList<QJsonObject> out;
+    for (int row = 0; row < queue.rowCount(); ++row)
+        out << queue.data(queue.index(row), JobQueue::SpecRole).value<JobSpec>().toJson();
+    return out;
+}
 
 QString ended(int id, JobState state)
 {
@@ -214,6 +233,102 @@ private slots:
         QVERIFY2(ends.results[id].reason.endsWith("No such file or directory"), qPrintable(ends.results[id].reason));
         QVERIFY(ends.results[id].exitCode != 0);
         QCOMPARE(ends.results[id].cause, FfmpegFailure::Cause::Other);
+    }
+
+    // A failed job is tried again with the same spec once its cause is
+    // mended; rows that wait, run or succeeded are neither retried nor
+    // removed, ended ones can be removed.
+    void retryAndRemove()
+    {
+        QTemporaryDir out;
+        JobQueue queue;
+        Ends ends(&queue);
+        const QString source = out.path() + "/late.mp4";
+        const int failed = queue.add(removal(source, out.path() + "/x.mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.hasActive(), 60000);
+        QCOMPARE(queue.state(failed), JobState::Failed);
+
+        QVERIFY(QFile::copy(m_clip, source));
+        const int again = queue.retry(failed);
+        QVERIFY(again > failed);
+        QCOMPARE(queue.rowCount(), 1);
+        QCOMPARE(queue.data(queue.index(0), JobQueue::IdRole).toInt(), again);
+        QCOMPARE(queue.data(queue.index(0), JobQueue::SpecRole).value<JobSpec>().toJson(),
+                 removal(source, out.path() + "/x.mp4").toJson());
+        QVERIFY(queue.isActive(again));
+        QCOMPARE(queue.retry(again), -1);
+        QVERIFY(!queue.remove(again));
+        QCOMPARE(queue.rowCount(), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.hasActive(), 120000);
+        QCOMPARE(ends.seen, (QStringList{ended(failed, JobState::Failed), ended(again, JobState::Succeeded)}));
+        QVERIFY(QFile::exists(out.path() + "/x.mp4"));
+        QCOMPARE(queue.retry(again), -1);
+        QCOMPARE(queue.rowCount(), 1);
+        QVERIFY(queue.remove(again));
+        QCOMPARE(queue.rowCount(), 0);
+        QVERIFY(!queue.remove(again));
+        QCOMPARE(queue.retry(failed), -1);
+    }
+
+    // Waiting and running jobs are stored and leave the store when they end;
+    // those a quit cancels stay for the next start, which queues them again
+    // or forgets them as the user answers.
+    void storedAcrossRestart_data()
+    {
+        QTest::addColumn<bool>("requeue");
+        QTest::newRow("run them again") << true;
+        QTest::newRow("forget them") << false;
+    }
+    void storedAcrossRestart()
+    {
+        QFETCH(bool, requeue);
+        QTemporaryDir out;
+        const JobSpec a = removal(m_clip, out.path() + "/a.mp4");
+        const JobSpec b = removal(m_clip, out.path() + "/b.mp4");
+        {
+            JobQueue queue;
+            JobQueueStore store(&queue);
+            QVERIFY(store.leftover().isEmpty());
+            queue.add(a);
+            queue.add(b);
+            QCOMPARE(storedJobs(), (QList<QJsonObject>{a.toJson(), b.toJson()}));
+            QTRY_VERIFY_WITH_TIMEOUT(!queue.hasActive(), 120000);
+            QCOMPARE(storedJobs(), QList<QJsonObject>());
+            QVERIFY(Config::instance()->storedJobs().isEmpty());
+
+            queue.add(a);
+            queue.add(b);
+            store.keepAsStored();
+            queue.cancelAll();
+        }
+        QCOMPARE(storedJobs(), (QList<QJsonObject>{a.toJson(), b.toJson()}));
+
+        JobQueue queue;
+        JobQueueStore store(&queue);
+        QCOMPARE(store.leftover().size(), 2);
+        QCOMPARE(store.leftover()[1].toJson(), b.toJson());
+        // A job queued before the answer leaves the leftovers stored.
+        const JobSpec c = removal(out.path() + "/missing.mp4", out.path() + "/c.mp4");
+        queue.add(c);
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.hasActive(), 60000);
+        QCOMPARE(storedJobs(), (QList<QJsonObject>{a.toJson(), b.toJson()}));
+        QVERIFY(queue.remove(queue.data(queue.index(0), JobQueue::IdRole).toInt()));
+
+        if (requeue) {
+            QCOMPARE(store.requeueLeftover().size(), 2);
+            QCOMPARE(queuedJobs(queue), (QList<QJsonObject>{a.toJson(), b.toJson()}));
+            QCOMPARE(storedJobs(), (QList<QJsonObject>{a.toJson(), b.toJson()}));
+            QTRY_VERIFY_WITH_TIMEOUT(!queue.hasActive(), 120000);
+            QVERIFY(QFile::exists(out.path() + "/b.mp4"));
+        } else {
+            store.forgetLeftover();
+            QCOMPARE(queue.rowCount(), 0);
+        }
+        QVERIFY(store.leftover().isEmpty());
+        QCOMPARE(storedJobs(), QList<QJsonObject>());
+        JobQueue later;
+        QVERIFY(JobQueueStore(&later).leftover().isEmpty());
     }
 };
 
