@@ -153,6 +153,20 @@ int maxDiffOutside(const QVector<YuvFrame>& a, const QVector<YuvFrame>& b, const
     return worst;
 }
 
+bool isMagenta(QRgb c)
+{
+    return qRed(c) > 180 && qBlue(c) > 180 && qGreen(c) < 90;
+}
+
+int magentaCount(const QImage& img, const QRect& r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += isMagenta(img.pixel(x, y));
+    return n;
+}
+
 // Direct ffmpeg children of this process that are still alive.
 int ffmpegChildren()
 {
@@ -187,6 +201,8 @@ private slots:
     void storedAnalysisUsedOnlyWhereItFits();
     void cancelLeavesNothing_data();
     void cancelLeavesNothing();
+    void sourceKinds_data();
+    void sourceKinds();
 };
 
 void TestCleanFillJob::methodBeatsDelogo_data()
@@ -366,6 +382,49 @@ void TestCleanFillJob::cancelLeavesNothing()
     QTRY_COMPARE_WITH_TIMEOUT(ffmpegChildren(), 0, 10000);
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     QCOMPARE(ends.size(), 1);
+}
+
+void TestCleanFillJob::sourceKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("outputSize");
+    // Where the logo drawn at (40, 30) 60x40 shows once upright.
+    QTest::addColumn<QRect>("logo");
+    QTest::newRow("odd sides, no sound") << "odd" << QSize(320, 240) << QRect(40, 30, 60, 40);
+    QTest::newRow("turned a quarter by its display matrix") << "rotated" << QSize(240, 320) << QRect(30, 220, 40, 60);
+}
+
+// The areas are drawn on the upright picture the user sees; a source that
+// needs turning or cropping to even sides is cleaned there all the same.
+void TestCleanFillJob::sourceKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, outputSize);
+    QFETCH(QRect, logo);
+    const QStringList picture{"-f", "lavfi", "-i",
+                              "testsrc2=size=321x241:rate=25:duration=1.6,drawbox=x=40:y=30:w=60:h=40:color=0xFF00FF:t=fill"};
+    QString source;
+    if (kind == "odd") {
+        source = TestMedia::make("cfjob-odd-321x241.mkv", picture + QStringList{"-c:v", "ffv1"});
+    } else {
+        const QString plain = TestMedia::make("cfjob-plain-320x240.mp4",
+                                              picture + QStringList{"-f", "lavfi", "-i", "sine=duration=1.6", "-vf",
+                                                                    "crop=320:240:0:0", "-c:v", "libx264", "-preset",
+                                                                    "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+        source = plain.isEmpty() ? plain
+                                 : TestMedia::make("cfjob-rotated.mp4", {"-i", plain, "-c", "copy", "-metadata:s:v:0", "rotate=90"});
+    }
+    QVERIFY(!source.isEmpty());
+    const QRect inner = logo.adjusted(2, 2, -2, -2);
+    QCOMPARE(magentaCount(TestMedia::frameAt(source, 0.8), inner), inner.width() * inner.height());
+    QTemporaryDir out;
+    const QString dest = out.path() + "/clean.mp4";
+    const Outcome o = runJob(removal(source, dest, {area(logo.adjusted(-4, -4, 4, 4), CleanFillMethod::Automatic)}));
+    QCOMPARE(o.result.reason, QString());
+    QCOMPARE(o.result.state, JobState::Succeeded);
+    const QImage after = TestMedia::frameAt(dest, 0.8);
+    QCOMPARE(after.size(), outputSize);
+    QCOMPARE(magentaCount(after, logo.adjusted(-4, -4, 4, 4)), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCleanFillJob)
