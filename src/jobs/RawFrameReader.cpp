@@ -58,6 +58,13 @@ bool RawFrameReader::read(YuvFrame* frame)
         }
         ProcessPriority::lower(m_process.processId());
     }
+    // No picture size (no picture stream): ffmpeg's own end says why.
+    if (m_frameBytes <= 0) {
+        end();
+        if (m_error.isEmpty())
+            m_error = QCoreApplication::translate("FfmpegJob", "ffmpeg stopped with exit code %1.").arg(0);
+        return false;
+    }
     while (m_process.bytesAvailable() < m_frameBytes) {
         keepLog();
         if (m_stopped()) {

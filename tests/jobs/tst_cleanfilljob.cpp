@@ -203,6 +203,7 @@ private slots:
     void cancelLeavesNothing();
     void sourceKinds_data();
     void sourceKinds();
+    void sourceWithoutPictureFailsWithReason();
 };
 
 void TestCleanFillJob::methodBeatsDelogo_data()
@@ -267,9 +268,18 @@ void TestCleanFillJob::clipWithoutLogoStaysUnchanged()
     const Clip clip = makeClip(Content::Texture, Logo::Transparent, Place::Centre, false);
     QVERIFY(!clip.path.isEmpty());
     QTemporaryDir out;
-    const QString dest = out.path() + "/clean.mp4";
-    const Outcome o = runJob(removal(clip.path, dest, {area(clip.art.rect, CleanFillMethod::Automatic)}));
+    // A file of that name came meanwhile: it stays, the result takes the
+    // next free name.
+    QFile taken(out.path() + "/clean.mp4");
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.write("theirs");
+    taken.close();
+    const Outcome o = runJob(removal(clip.path, taken.fileName(), {area(clip.art.rect, CleanFillMethod::Automatic)}));
     QCOMPARE(o.result.state, JobState::Succeeded);
+    const QString dest = out.path() + "/clean(1).mp4";
+    QCOMPARE(o.result.outputPath, dest);
+    QVERIFY(taken.open(QIODevice::ReadOnly));
+    QCOMPARE(taken.readAll(), QByteArray("theirs"));
     const QVector<YuvFrame> result = decode(dest);
     QCOMPARE(result.size(), kFrames);
     const AreaScore score = AreaMetrics::score(result, clip.clean, clip.art.rect);
@@ -425,6 +435,19 @@ void TestCleanFillJob::sourceKinds()
     const QImage after = TestMedia::frameAt(dest, 0.8);
     QCOMPARE(after.size(), outputSize);
     QCOMPARE(magentaCount(after, logo.adjusted(-4, -4, 4, 4)), 0);
+}
+
+void TestCleanFillJob::sourceWithoutPictureFailsWithReason()
+{
+    const QString sound = TestMedia::make("cfjob-sound-only.m4a", {"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "aac"});
+    QVERIFY(!sound.isEmpty());
+    QTemporaryDir out;
+    const Outcome o = runJob(removal(sound, out.path() + "/clean.mp4", {area(QRect(10, 10, 40, 40), CleanFillMethod::Automatic)}));
+    QCOMPARE(o.result.state, JobState::Failed);
+    qInfo() << "reason:" << o.result.reason;
+    QVERIFY(!o.result.reason.isEmpty());
+    QVERIFY(o.result.exitCode != 0);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestCleanFillJob)
