@@ -78,8 +78,15 @@ bool RawFrameReader::read(YuvFrame* frame)
         end();
         return false;
     }
-    const QByteArray bytes = m_process.read(m_frameBytes);
-    *frame = YuvFrame::fromRaw(bytes.constData(), m_size.width(), m_size.height());
+    // Straight into new planes: no copy of the whole frame in between.
+    const int w = m_size.width(), h = m_size.height();
+    YuvFrame f;
+    f.planes[0].create(h, w, CV_8UC1);
+    f.planes[1].create(h / 2, w / 2, CV_8UC1);
+    f.planes[2].create(h / 2, w / 2, CV_8UC1);
+    for (cv::Mat& plane : f.planes)
+        m_process.read(reinterpret_cast<char*>(plane.data), qint64(plane.total()));
+    *frame = f;
     return true;
 }
 
