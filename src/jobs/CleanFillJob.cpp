@@ -21,9 +21,10 @@ double rateValue(const QString& rate)
     return num > 0 && den > 0 ? num / den : 0;
 }
 
-} // namespace
+}  // namespace
 
-CleanFillJob::CleanFillJob(const JobSpec& spec) : FfmpegJob(spec)
+CleanFillJob::CleanFillJob(const JobSpec& spec)
+    : FfmpegJob(spec)
 {
 }
 
@@ -45,13 +46,16 @@ bool CleanFillJob::wanted(const JobSpec& spec)
 
 bool CleanFillJob::fits(const Analysis& analysis, const QSize& size, const QVector<QRect>& rects)
 {
-    if (analysis.width != size.width() || analysis.height != size.height() || analysis.areas.size() != rects.size())
+    if (analysis.width != size.width() || analysis.height != size.height()
+        || analysis.areas.size() != rects.size())
         return false;
     // The engine rounds a rectangle out to even sides and keeps it off the
     // frame's edge: each analysed one lies within a pixel or two of its own.
     for (int i = 0; i < rects.size(); ++i) {
         const QRect a = analysis.areas[i].rect;
-        if (!rects[i].adjusted(-2, -2, 2, 2).contains(a) || !a.adjusted(-2, -2, 2, 2).contains(rects[i].intersected(QRect(QPoint(2, 2), size - QSize(4, 4)))))
+        if (!rects[i].adjusted(-2, -2, 2, 2).contains(a)
+            || !a.adjusted(-2, -2, 2, 2)
+                    .contains(rects[i].intersected(QRect(QPoint(2, 2), size - QSize(4, 4)))))
             return false;
     }
     return true;
@@ -90,9 +94,8 @@ bool CleanFillJob::prepare(int videoStream, Filters* filters, QString*)
     m_frames = qMax(1, int(info.durationUs * setup.framesPerSecond / 1e6 + 0.5));
     m_frameBytes = YuvFrame::rawSize(size.width(), size.height());
 
-    filters->inputs = QStringList{"-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
-                                  QString("%1x%2").arg(size.width()).arg(size.height()), "-framerate", rate,
-                                  "-i", "pipe:0"};
+    filters->inputs = QStringList {"-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
+        QString("%1x%2").arg(size.width()).arg(size.height()), "-framerate", rate, "-i", "pipe:0"};
     const QString chain = DelogoArea::chain(delogo);
     filters->graph = QString("[1:v]%1[cleaned]").arg(chain.isEmpty() ? QStringLiteral("null") : chain);
     filters->graphOutput = QStringLiteral("cleaned");
@@ -137,7 +140,8 @@ void CleanFillJob::feed()
 
 void CleanFillJob::report()
 {
-    const int done = (m_analyses ? qMin(m_frames, m_worker->framesAnalysed()) : 0) + qMin(m_frames, m_written);
+    const int done
+        = (m_analyses ? qMin(m_frames, m_worker->framesAnalysed()) : 0) + qMin(m_frames, m_written);
     const int total = m_analyses ? 2 * m_frames : m_frames;
     // 100 belongs to the encoder's end.
     const int percent = qMin(99, int(100.0 * done / total));

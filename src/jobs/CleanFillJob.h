@@ -4,8 +4,8 @@
 #include <QVector>
 #include <memory>
 
-#include "cleanfill/Analysis.h"
 #include "FfmpegJob.h"
+#include "cleanfill/Analysis.h"
 
 class CleanFillWorker;
 

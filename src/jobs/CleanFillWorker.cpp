@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 
-#include "cleanfill/CleanFillEngine.h"
 #include "JobsLog.h"
 #include "RawFrameReader.h"
+#include "cleanfill/CleanFillEngine.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ const int kReportEvery = 8;
 
 // The pixels of one area in a frame, to put back where the area is not
 // active.
-struct Patch {
+struct Patch
+{
     QRect rect;
     cv::Mat planes[3];
 };
@@ -45,9 +46,11 @@ QString failedAnalysis()
     return QCoreApplication::translate("FfmpegJob", "ffmpeg stopped with exit code %1.").arg(1);
 }
 
-} // namespace
+}  // namespace
 
-CleanFillWorker::CleanFillWorker(const Setup& setup, QObject* parent) : QThread(parent), m_setup(setup)
+CleanFillWorker::CleanFillWorker(const Setup& setup, QObject* parent)
+    : QThread(parent)
+    , m_setup(setup)
 {
 }
 
@@ -168,7 +171,8 @@ void CleanFillWorker::run()
         if (!reader.error().isEmpty())
             return fail(reader.error());
         if (analysis.areas.size() != rects.size()) {
-            qCWarning(lcJobs) << "the analysis found" << analysis.areas.size() << "of" << rects.size() << "areas";
+            qCWarning(lcJobs) << "the analysis found" << analysis.areas.size() << "of" << rects.size()
+                              << "areas";
             return fail(failedAnalysis());
         }
         QMutexLocker lock(&m_mutex);

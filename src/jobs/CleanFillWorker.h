@@ -27,7 +27,8 @@ class CleanFillWorker : public QThread
 {
     Q_OBJECT
 public:
-    struct Setup {
+    struct Setup
+    {
         // ffmpeg's arguments for the raw frames (RawFrameReader::arguments).
         QStringList decodeArgs;
         QSize size;

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QtMath>
 
-#include "base/FfmpegFailure.h"
 #include "JobsLog.h"
+#include "base/FfmpegFailure.h"
 #include "platform/ProcessPriority.h"
 
 namespace {
@@ -16,9 +16,9 @@ QStringList RawFrameReader::arguments(const QString& sourcePath, int videoStream
     const QString picture = videoStream >= 0 ? QString("0:%1").arg(videoStream) : QString("0:v:0");
     // ffmpeg turns the picture upright before the filters, as in the removal
     // job, so the areas keep the coordinates the user drew them in.
-    return {"-nostdin", "-hide_banner", "-loglevel", "level+error", "-i", sourcePath, "-map", picture,
-            "-vf", "crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0", "-pix_fmt", "yuv420p", "-r", rate,
-            "-fps_mode", "cfr", "-an", "-sn", "-dn", "-f", "rawvideo", "pipe:1"};
+    return {"-nostdin", "-hide_banner", "-loglevel", "level+error", "-i", sourcePath, "-map", picture, "-vf",
+        "crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0", "-pix_fmt", "yuv420p", "-r", rate, "-fps_mode", "cfr", "-an",
+        "-sn", "-dn", "-f", "rawvideo", "pipe:1"};
 }
 
 QSize RawFrameReader::uprightEvenSize(const QSize& coded, double rotation)
