@@ -30,8 +30,20 @@ CleanFillJob::CleanFillJob(const JobSpec& spec)
 
 CleanFillJob::~CleanFillJob()
 {
-    // The worker's readers end with it; the encoder is FfmpegJob's to end.
-    m_worker.reset();
+    // The encoder is FfmpegJob's to end; the worker's readers end with its
+    // loop. A loop still running stops at its next frame, but an analysis
+    // already read finishes first: the GUI does not wait for that, the
+    // worker deletes itself when its thread ends.
+    if (!m_worker || !m_worker->isRunning())
+        return;
+    CleanFillWorker* worker = m_worker.release();
+    disconnect(worker, nullptr, this, nullptr);
+    disconnect(&child(), nullptr, worker, nullptr);
+    worker->stop();
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    // Ended meanwhile: finished may have come before the connection.
+    if (worker->isFinished())
+        worker->deleteLater();
 }
 
 bool CleanFillJob::wanted(const JobSpec& spec)
