@@ -6,12 +6,13 @@
 
 namespace {
 
-// The engine leaves a border of 2 pixels and needs an area of at least 2 x 2
-// inside it; a smaller area has nothing to fill.
-QRect usable(const QRect& r, const QSize& size)
+// The engine keeps a border of 2 pixels and rounds areas to even sides; an
+// area with less than 4 x 4 pixels inside that border has nothing it fills,
+// and the analysis would leave it out.
+bool usable(const QRect& r, const QSize& size)
 {
     const QRect inside = r.intersected(QRect(2, 2, size.width() - 4, size.height() - 4));
-    return inside.width() >= 4 && inside.height() >= 4 ? r : QRect();
+    return inside.width() >= 4 && inside.height() >= 4;
 }
 
 double rateValue(const QString& rate)
@@ -90,9 +91,11 @@ bool CleanFillJob::prepare(int videoStream, Filters* filters, QString*)
     for (const DelogoArea& a : spec().areas) {
         if (a.method == CleanFillMethod::Delogo) {
             delogo.append(a);
-        } else if (!usable(a.rect, size).isNull()) {
+        } else if (usable(a.rect, size)) {
             setup.areas.append(a);
             rects.append(a.rect);
+        } else {
+            qCInfo(lcJobs) << "area" << a.rect << "lies outside the picture" << size << "and is left out";
         }
     }
     Analysis stored;
