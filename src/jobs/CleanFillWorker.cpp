@@ -41,7 +41,8 @@ void restore(YuvFrame* f, const Patch& p)
     p.planes[2].copyTo(f->planes[2](c));
 }
 
-QString failedAnalysis()
+// A fault of our own with no ffmpeg text to show: the generic failure line.
+QString unexplained()
 {
     return QCoreApplication::translate("FfmpegJob", "ffmpeg stopped with exit code %1.").arg(1);
 }
@@ -173,7 +174,7 @@ void CleanFillWorker::run()
         if (analysis.areas.size() != rects.size()) {
             qCWarning(lcJobs) << "the analysis found" << analysis.areas.size() << "of" << rects.size()
                               << "areas";
-            return fail(failedAnalysis());
+            return fail(unexplained());
         }
         QMutexLocker lock(&m_mutex);
         m_analysed = count;
@@ -207,7 +208,7 @@ void CleanFillWorker::run()
                 return;
             // Both read the same file alike; one giving fewer frames is a
             // fault, not an end.
-            return fail(behind.error().isEmpty() ? failedAnalysis() : behind.error());
+            return fail(behind.error().isEmpty() ? unexplained() : behind.error());
         }
         const double seconds = filled / m_setup.framesPerSecond;
         QVector<Patch> idle;
