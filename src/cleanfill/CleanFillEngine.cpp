@@ -94,21 +94,31 @@ Analysis CleanFillEngine::analyse(const FrameSource& next, int width, int height
 }
 
 CleanFillEngine::CleanFillEngine(const Analysis& analysis, CleanFillMethod method)
+    : CleanFillEngine(analysis, QVector<CleanFillMethod>(analysis.areas.size(), method))
+{
+}
+
+CleanFillEngine::CleanFillEngine(const Analysis& analysis, const QVector<CleanFillMethod>& methods)
     : m_analysis(analysis)
-    , m_method(method)
+    , m_methods(methods)
     , m_motion(new GlobalMotion(analysis.width, analysis.height, rectsOf(analysis)))
 {
 }
 
 CleanFillEngine::~CleanFillEngine() = default;
 
-QVector<YuvFrame> CleanFillEngine::push(const YuvFrame& frame)
+void CleanFillEngine::look(const YuvFrame& frame)
 {
     Kept k;
     k.offset = m_motion->add(frame.planes[0]).offset;
     for (const AreaAnalysis& a : m_analysis.areas)
         k.hoods.append(cut(frame, a.hood));
     m_kept.push_back(std::move(k));
+}
+
+QVector<YuvFrame> CleanFillEngine::push(const YuvFrame& frame)
+{
+    look(frame);
     m_waiting.push_back(frame.clone()); // the caller keeps its frame untouched
     QVector<YuvFrame> out;
     while (int(m_kept.size()) - 1 - m_nextInKept >= kFuture)
@@ -128,6 +138,14 @@ YuvFrame CleanFillEngine::emitOldest()
 {
     YuvFrame frame = std::move(m_waiting.front());
     m_waiting.pop_front();
+    fill(&frame);
+    return frame;
+}
+
+void CleanFillEngine::fill(YuvFrame* frame)
+{
+    if (m_nextInKept >= int(m_kept.size()))
+        return; // not looked at: nothing to fill from
     for (int a = 0; a < m_analysis.areas.size(); ++a) {
         const AreaAnalysis& area = m_analysis.areas[a];
         FillWindow w;
@@ -136,12 +154,12 @@ YuvFrame CleanFillEngine::emitOldest()
             w.offsets.append(k.offset);
         }
         w.current = m_nextInKept;
-        paste(frame, AreaCleaner::clean(w, area, m_method), area.hood, area.rect);
+        const CleanFillMethod method = m_methods.value(a, CleanFillMethod::Automatic);
+        paste(*frame, AreaCleaner::clean(w, area, method), area.hood, area.rect);
     }
     ++m_nextInKept;
     while (m_nextInKept > kPast) {
         m_kept.pop_front();
         --m_nextInKept;
     }
-    return frame;
 }

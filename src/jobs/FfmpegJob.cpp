@@ -205,7 +205,7 @@ void FfmpegJob::onReadData()
 void FfmpegJob::onReadProgress()
 {
     if (m_progress.feed(process.readAllStandardOutput()))
-        emit sProcess(m_progress.percent());
+        encoderProgress(m_progress.percent());
 }
 
 void FfmpegJob::onfinished(int exitCode, QProcess::ExitStatus exitStatus)

@@ -87,6 +87,13 @@ protected:
     // Ends the child and waits for it, with no notification reaching the
     // job; for subclasses whose members the child still reads.
     void stopChild();
+    // The source as probed by start(), before prepare() is called.
+    const MediaInfo& source() const { return m_source; }
+    // The ffmpeg run, for a job that feeds its standard input.
+    QProcess& child() { return process; }
+    // ffmpeg's own progress in percent; a job whose run is only part of the
+    // work reports its own instead.
+    virtual void encoderProgress(int percent) { emit sProcess(percent); }
 
 private:
     void fail(int exitCode, const QString& reason, FfmpegFailure::Cause cause, const QString& statusName);

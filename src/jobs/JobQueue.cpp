@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "AddProcess.h"
+#include "CleanFillJob.h"
 #include "JobsLog.h"
 #include "RemoveProcess.h"
 
@@ -44,6 +45,8 @@ int JobQueue::add(const JobSpec& spec)
 
 Job* JobQueue::makeJob(const JobSpec& spec)
 {
+    if (CleanFillJob::wanted(spec))
+        return new CleanFillJob(spec);
     if (spec.kind == JobSpec::Kind::Removal)
         return new RemoveProcess(spec);
     return new AddProcess(spec);

@@ -75,6 +75,8 @@ QJsonObject JobSpec::toJson() const
         areaList.append(area);
     }
     o.insert("areas", areaList);
+    if (!analysis.isEmpty())
+        o.insert("analysis", QString::fromLatin1(analysis.toBase64()));
     QJsonArray itemList;
     for (const OverlayItem& item : items) {
         QJsonObject i = rectJson(item.rect);
@@ -114,6 +116,7 @@ bool JobSpec::fromJson(const QJsonObject& o, JobSpec* out)
             return false;
         spec.areas.append(area);
     }
+    spec.analysis = QByteArray::fromBase64(o.value("analysis").toString().toLatin1());
     for (const QJsonValue& v : o.value("items").toArray()) {
         const QJsonObject i = v.toObject();
         OverlayItem item;

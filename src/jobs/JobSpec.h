@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QJsonObject>
 #include <QMetaType>
 #include <QString>
@@ -41,6 +42,10 @@ struct JobSpec
     // The picture stream to map; -1 lets the job find it.
     int videoStream = -1;
     QVector<DelogoArea> areas;    // removal
+    // The clean-fill engine's analysis of the areas whose method is not
+    // Delogo (cleanfill/Analysis bytes), when the preview made one already;
+    // the job analyses the clip itself when it is empty or does not fit.
+    QByteArray analysis;
     QVector<OverlayItem> items;   // overlay
     Encode encode;
 

@@ -171,6 +171,9 @@ MediaInfo MediaProbe::probe(const QString& path, int videoStream)
         if (info.videoStream >= 0) {
             const AVCodecParameters* par = ic->streams[info.videoStream]->codecpar;
             info.frameSize = QSize(par->width, par->height);
+            const AVRational rate = av_guess_frame_rate(ic, ic->streams[info.videoStream], nullptr);
+            if (rate.num > 0 && rate.den > 0)
+                info.frameRate = QString("%1/%2").arg(rate.num).arg(rate.den);
         }
         for (unsigned i = 0; i < ic->nb_streams; ++i)
             if (ic->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)

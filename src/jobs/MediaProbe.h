@@ -16,6 +16,9 @@ struct MediaInfo
     // when the file has no picture stream.
     int videoStream = -1;
     QSize frameSize;
+    // The picture's frame rate as "num/den", as libavformat guesses it;
+    // empty when unknown.
+    QString frameRate;
     // From the first to the last timestamp of the picture and sound streams,
     // in microseconds; 0 when unknown.
     qint64 durationUs = 0;
