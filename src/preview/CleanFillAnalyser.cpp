@@ -124,4 +124,6 @@ void CleanFillAnalyser::onThreadFinished()
         emit sReady();
     else
         startWanted();
+    if (!m_thread)
+        emit sProgress(100);
 }

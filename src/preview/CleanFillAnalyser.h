@@ -39,6 +39,7 @@ public:
     bool running() const { return m_thread != nullptr; }
 
 signals:
+    // 0 to 100 while pictures are read; 100 again once no run is left.
     void sProgress(int percent);
     // An analysis is at hand for what was last requested.
     void sReady();

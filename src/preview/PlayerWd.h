@@ -93,7 +93,8 @@ public:
 signals:
     void sWidgetCount(int count);
     void sPlayFile(QString fileName);
-    // How far the analysis for the live result got, 0 to 100.
+    // How far the analysis for the live result got, 0 to 100 (and 100
+    // once none is left to make).
     void sCleanFillProgress(int percent);
 
 public slots:
