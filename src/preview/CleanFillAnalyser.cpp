@@ -1,5 +1,6 @@
 #include "CleanFillAnalyser.h"
 
+#include "PictureRecording.h"
 #include "PreviewLog.h"
 #include "cleanfill/CleanFillEngine.h"
 #include "player/PictureReader.h"
@@ -46,6 +47,7 @@ void CleanFillAnalyser::clear()
     m_madePath.clear();
     m_madeRects.clear();
     m_analysis = Analysis();
+    m_recording.reset();
     m_cancel = true;
 }
 
@@ -66,6 +68,7 @@ void CleanFillAnalyser::startWanted()
     const double from = m_wantedSeconds;
     m_thread = QThread::create([this, path, rects, from] {
         m_result = Analysis();
+        m_resultRecording.reset();
         m_resultDone = false;
         PictureReader reader;
         if (!reader.open(path.toStdString(), &m_cancel))
@@ -79,6 +82,7 @@ void CleanFillAnalyser::startWanted()
         if (!pending || pending->width % 2 || pending->height % 2)
             return;
         const int width = pending->width, height = pending->height;
+        auto recording = std::make_shared<PictureRecording>(width, height, rects);
         int read = 0, shown = -1;
         auto source = [&](YuvFrame* out) {
             if (m_cancel || read >= kFrames)
@@ -88,6 +92,7 @@ void CleanFillAnalyser::startWanted()
             if (!pending || pending->width != width || pending->height != height)
                 return false;
             *out = YuvFrame::fromRaw(reinterpret_cast<const char*>(pending->buffer), width, height);
+            recording->add(*out, std::isnan(pending->pts) ? 0.0 : pending->pts);
             pending.reset();
             const int percent = ++read * 100 / kFrames;
             if (percent != shown) {
@@ -99,7 +104,9 @@ void CleanFillAnalyser::startWanted()
         };
         const Analysis made = CleanFillEngine::analyse(source, width, height, rects);
         if (!m_cancel) {
+            recording->narrow(made);
             m_result = made;
+            m_resultRecording = recording;
             m_resultDone = true;
         }
     });
@@ -114,12 +121,14 @@ void CleanFillAnalyser::onThreadFinished()
     const bool done = m_resultDone && !m_cancel;
     if (done) {
         m_analysis = m_result;
+        m_recording = std::move(m_resultRecording);
         m_madePath = m_runPath;
         m_madeRects = m_runRects;
     } else {
         qCDebug(lcPreview) << "clean-fill analysis stopped or failed for" << m_runPath;
     }
     m_result = Analysis();
+    m_resultRecording.reset();
     if (done && readyFor(m_wantedPath, m_wantedRects))
         emit sReady();
     else

@@ -220,7 +220,7 @@ void PlayerWd::onAreasChanged()
     m_hookAreas = hookAreas;
     std::shared_ptr<const PictureHook> hook;
     if (!hookAreas.isEmpty()) {
-        const std::shared_ptr<PreviewCleaner> cleaner = PreviewCleaner::forAreas(m_analyser->analysis(), areas);
+        const std::shared_ptr<PreviewCleaner> cleaner = PreviewCleaner::forAreas(m_analyser->analysis(), m_analyser->recording(), areas);
         hook = std::make_shared<const PictureHook>([cleaner](VideoFrame& picture) { cleaner->clean(picture); });
     }
     m_player->setPreviewFilter(chain.toStdString(), std::move(hook));

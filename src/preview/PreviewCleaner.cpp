@@ -1,8 +1,10 @@
 #include "PreviewCleaner.h"
 
+#include "PictureRecording.h"
 #include "base/DelogoArea.h"
 #include "cleanfill/Analysis.h"
 #include "cleanfill/AreaCleaner.h"
+#include "cleanfill/CleanFillEngine.h"
 #include "cleanfill/FillWindow.h"
 #include "player/VideoFrame.h"
 
@@ -42,33 +44,37 @@ YuvFrame cut(const YuvFrame& f, const QRect& hood)
 }
 } // namespace
 
-PreviewCleaner::PreviewCleaner(int width, int height, const QVector<Area>& areas)
-    : m_width(width), m_height(height), m_areas(areas)
+PreviewCleaner::PreviewCleaner(int width, int height, const QVector<Area>& areas,
+                               std::shared_ptr<const PictureRecording> recording)
+    : m_width(width), m_height(height), m_areas(areas), m_recording(std::move(recording))
 {
 }
 
 PreviewCleaner::~PreviewCleaner() = default;
 
-std::shared_ptr<PreviewCleaner> PreviewCleaner::forAreas(const Analysis& analysis, const QVector<DelogoArea>& areas)
+std::shared_ptr<PreviewCleaner> PreviewCleaner::forAreas(const Analysis& analysis,
+                                                         std::shared_ptr<const PictureRecording> recording,
+                                                         const QVector<DelogoArea>& areas)
 {
     QVector<Area> chosen;
     for (const DelogoArea& d : areas) {
         if (d.method == CleanFillMethod::Delogo)
             continue;
-        const AreaAnalysis* best = nullptr;
-        int bestOverlap = 0;
-        for (const AreaAnalysis& a : analysis.areas) {
-            const QRect common = a.rect.intersected(d.rect);
+        int best = -1, bestOverlap = 0;
+        for (int i = 0; i < analysis.areas.size(); ++i) {
+            const QRect common = analysis.areas[i].rect.intersected(d.rect);
             const int overlap = common.width() * common.height();
             if (overlap > bestOverlap) {
                 bestOverlap = overlap;
-                best = &a;
+                best = i;
             }
         }
-        if (best)
-            chosen.append({*best, d.method, d.start, d.end});
+        if (best >= 0)
+            chosen.append({analysis.areas[best], best, d.method, d.start, d.end});
     }
-    return std::make_shared<PreviewCleaner>(analysis.width, analysis.height, chosen);
+    if (recording && recording->size() == 0)
+        recording.reset();
+    return std::make_shared<PreviewCleaner>(analysis.width, analysis.height, chosen, std::move(recording));
 }
 
 void PreviewCleaner::clean(VideoFrame& picture)
@@ -99,17 +105,28 @@ void PreviewCleaner::clean(VideoFrame& picture)
     for (const Area& a : m_areas)
         now.hoods.append(cut(frame, a.analysis.hood));
 
+    const int recorded = m_recording ? m_recording->indexAt(pts) : -1;
     for (int i = 0; i < m_areas.size(); ++i) {
         const Area& a = m_areas[i];
         DelogoArea range(a.analysis.rect, a.start, a.end);
         if (!range.activeAt(pts))
             continue;
         FillWindow w;
-        for (const Kept& k : m_kept) {
-            w.hoods.append(&k.hoods[i]);
-            w.offsets.append(k.offset);
+        if (recorded >= 0) {
+            const int from = std::max(0, recorded - kPast);
+            const int to = std::min(m_recording->size() - 1, recorded + CleanFillEngine::kFuture);
+            for (int k = from; k <= to; ++k) {
+                w.hoods.append(&m_recording->hood(k, a.index));
+                w.offsets.append(m_recording->offset(k));
+            }
+            w.current = recorded - from;
+        } else {
+            for (const Kept& k : m_kept) {
+                w.hoods.append(&k.hoods[i]);
+                w.offsets.append(k.offset);
+            }
+            w.current = w.hoods.size() - 1;
         }
-        w.current = w.hoods.size() - 1;
         const YuvFrame cleaned = AreaCleaner::clean(w, a.analysis, a.method);
         const QRect& r = a.analysis.rect;
         const QRect& hood = a.analysis.hood;

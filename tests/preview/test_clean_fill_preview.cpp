@@ -1,7 +1,9 @@
 // The live result of areas the clean-fill engine cleans: until their
 // analysis is made the filter chain's delogo stands in for them; then the
-// shown picture's area is reconstructed in place, and nothing outside it
-// changes. Deleting the panel while the analysis runs is safe.
+// shown picture's area is reconstructed in place (from its neighbours when
+// the analysis read it, from itself and the pictures shown before it
+// otherwise), and nothing outside it changes. Deleting the panel while the
+// analysis runs is safe.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,7 +27,8 @@ Q_DECLARE_METATYPE(CleanFillMethod)
 
 namespace {
 
-constexpr int kW = 320, kH = 240, kFrames = 60, kFps = 25;
+// Longer than the analysis reads, so that some pictures were never analysed.
+constexpr int kW = 320, kH = 240, kFrames = 200, kFps = 25;
 
 YuvFrame toYuv(const VideoFrame& f)
 {
@@ -92,21 +95,31 @@ private slots:
         m_clean = cleanClip(Content::Pan, kW, kH, kFrames);
         QCOMPARE(m_clean.size(), kFrames);
         m_logo = makeLogo(Logo::Transparent, Place::Corner, kW, kH);
-        m_clip = writeClip(composite(m_clean, m_logo), "cleanfill-preview-pan.mkv");
+        m_clip = writeClip(composite(m_clean, m_logo), "cleanfill-preview-pan-200.mkv");
         QVERIFY(!m_clip.isEmpty());
     }
 
     void shownPictureCleaned_data()
     {
         QTest::addColumn<CleanFillMethod>("method");
-        QTest::newRow("automatic") << CleanFillMethod::Automatic;
-        QTest::newRow("motion") << CleanFillMethod::Motion;
-        QTest::newRow("unblend") << CleanFillMethod::Unblend;
-        QTest::newRow("inpaint") << CleanFillMethod::Inpaint;
+        QTest::addColumn<double>("moveTo"); // seconds, once analysed; negative: stay
+        QTest::addColumn<double>("overDelogo"); // dB the result must beat delogo by
+        // On a pan the pictures on both sides show what the logo hides; the
+        // picture alone (inpainting, 9 dB over delogo here) cannot get close.
+        QTest::newRow("automatic") << CleanFillMethod::Automatic << -1.0 << 13.0;
+        QTest::newRow("motion") << CleanFillMethod::Motion << -1.0 << 13.0;
+        QTest::newRow("unblend") << CleanFillMethod::Unblend << -1.0 << 3.0;
+        QTest::newRow("inpaint") << CleanFillMethod::Inpaint << -1.0 << 3.0;
+        // Past the analysed stretch (from 1 s on, CleanFillAnalyser::kFrames);
+        // the sky there suits delogo well, so only the marked picture is beaten.
+        QTest::newRow("automatic, not analysed") << CleanFillMethod::Automatic << 7.6 << -100.0;
+        QTest::newRow("unblend, not analysed") << CleanFillMethod::Unblend << 7.6 << -100.0;
     }
     void shownPictureCleaned()
     {
         QFETCH(CleanFillMethod, method);
+        QFETCH(double, moveTo);
+        QFETCH(double, overDelogo);
         PlayerWd panel;
         panel.resize(640, 480);
         panel.show();
@@ -125,6 +138,10 @@ private slots:
         QCOMPARE(panel.previewChain(), DelogoArea::chain(areas));
         QVERIFY(ready.wait(60000));
         QVERIFY(panel.previewChain().isEmpty());
+        if (moveTo >= 0) {
+            panel.player()->seek(int64_t(moveTo * 1e6));
+            QTRY_VERIFY_WITH_TIMEOUT(std::abs(panel.shownFrame()->pts - moveTo) < 0.05, 30000);
+        }
 
         const QRect rect = areas.first().rect;
         const QVector<YuvFrame> delogo = decodeWith(m_clip, DelogoArea::chain(areas));
@@ -138,14 +155,14 @@ private slots:
         const YuvFrame shown = toYuv(*panel.shownFrame());
         QCOMPARE(int(std::lround(panel.shownFrame()->pts * kFps)), index);
         QVERIFY(!planesEqual(shown, marked[index], rect));
-        QVERIFY(planesEqual(shown, marked[index], QRect(0, rect.bottom() + 1, kW, kH - rect.bottom() - 1)));
+        // The engine widens a rect to even edges, by a pixel at most.
+        QVERIFY(planesEqual(shown, marked[index], QRect(0, rect.bottom() + 2, kW, kH - rect.bottom() - 2)));
         // Nearer the true picture than the marked one.
         const double before = areaPsnr(marked[index], m_clean[index], rect);
         const double after = areaPsnr(shown, m_clean[index], rect);
-        qInfo("area PSNR: marked %.1f dB, delogo %.1f dB, shown %.1f dB", before,
-              areaPsnr(delogo[index], m_clean[index], rect), after);
         const double delogoPsnr = areaPsnr(delogo[index], m_clean[index], rect);
-        QVERIFY2(after > before + 3 && after > delogoPsnr + 3,
+        qInfo("area PSNR: marked %.1f dB, delogo %.1f dB, shown %.1f dB", before, delogoPsnr, after);
+        QVERIFY2(after > before + 3 && after > delogoPsnr + overDelogo,
                  qPrintable(QString("marked %1, delogo %2, shown %3 dB").arg(before).arg(delogoPsnr).arg(after)));
     }
 
