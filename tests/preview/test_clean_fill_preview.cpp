@@ -166,21 +166,45 @@ private slots:
                  qPrintable(QString("marked %1, delogo %2, shown %3 dB").arg(before).arg(delogoPsnr).arg(after)));
     }
 
-    // Back to the fast method: the chain takes the area again, no hook.
-    void backToDelogo()
+    // Another method for the same area, paused: the analysis at hand serves
+    // it and the picture on screen is cleaned again at once; back to the
+    // fast method, the chain takes the area again.
+    void methodChangeWhilePaused()
     {
         PlayerWd panel;
         panel.resize(640, 480);
         panel.show();
         panel.openFile(m_clip);
-        QTRY_VERIFY_WITH_TIMEOUT(panel.shownFrame(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.shownFrame() && panel.shownFrame()->pts >= 0.5, 30000);
+        panel.pause();
+        QTRY_COMPARE_WITH_TIMEOUT(panel.state(), int(VideoPlayerCallBack::Pause), 30000);
         QVERIFY(panel.addRemoveArea(m_logo.rect, 0, -1));
         panel.setResultPreview(true);
         QSignalSpy ready(panel.cleanFillAnalyser(), &CleanFillAnalyser::sReady);
         TContainer* box = panel.container()->widgets().first();
         box->setMethod(CleanFillMethod::Inpaint);
         QVERIFY(ready.wait(60000));
+        const QRect rect = panel.getAreas().first().rect;
+        const QVector<YuvFrame> marked = decodeWith(m_clip, "null");
+        const QVector<YuvFrame> delogo = decodeWith(m_clip, DelogoArea::chain(panel.getAreas()));
+        QCOMPARE(marked.size(), kFrames);
+        QCOMPARE(delogo.size(), kFrames);
+        const int index = int(std::lround(panel.shownFrame()->pts * kFps));
+        // Neither the marked picture nor delogo's stand-in: the engine's.
+        auto engines = [&] {
+            const YuvFrame shown = toYuv(*panel.shownFrame());
+            return !planesEqual(shown, marked[index], rect) && !planesEqual(shown, delogo[index], rect);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(engines(), 10000);
+        const YuvFrame inpainted = toYuv(*panel.shownFrame());
+
+        box->setMethod(CleanFillMethod::Motion);
         QVERIFY(panel.previewChain().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!planesEqual(toYuv(*panel.shownFrame()), inpainted, rect), 10000);
+        QVERIFY(engines());
+        QCOMPARE(int(std::lround(panel.shownFrame()->pts * kFps)), index);
+        QCOMPARE(ready.count(), 1);
+
         box->setMethod(CleanFillMethod::Delogo);
         QCOMPARE(panel.previewChain(), DelogoArea::chain(panel.getAreas()));
     }
