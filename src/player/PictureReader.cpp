@@ -7,7 +7,10 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-PictureReader::PictureReader() : m_decoder(m_packets) {}
+PictureReader::PictureReader()
+    : m_decoder(m_packets)
+{
+}
 
 PictureReader::~PictureReader() = default;
 
@@ -43,7 +46,8 @@ std::shared_ptr<VideoFrame> PictureReader::next()
     AVFrame* frame = av_frame_alloc();
     AVPacket* packet = av_packet_alloc();
     AVStream* stream = m_input.videoStream();
-    const double frameDuration = stream->avg_frame_rate.num > 0 ? av_q2d(av_inv_q(stream->avg_frame_rate)) : 0.04;
+    const double frameDuration
+        = stream->avg_frame_rate.num > 0 ? av_q2d(av_inv_q(stream->avg_frame_rate)) : 0.04;
     while (frame && packet && !m_ready) {
         int serial = 0;
         const Decoder::Result r = m_decoder.decode(frame, &serial, false);
@@ -53,7 +57,9 @@ std::shared_ptr<VideoFrame> PictureReader::next()
             int64_t ts = frame->best_effort_timestamp;
             if (ts == AV_NOPTS_VALUE)
                 ts = frame->pkt_dts;
-            const double pts = ts == AV_NOPTS_VALUE ? 0.0 : double(ts) * av_q2d(stream->time_base) - m_input.startSeconds();
+            const double pts = ts == AV_NOPTS_VALUE
+                ? 0.0
+                : double(ts) * av_q2d(stream->time_base) - m_input.startSeconds();
             frame->pts = ts;
             // The same rule as the player's: a picture covering the target is kept.
             if (pts + frameDuration * 0.5 < m_skipBefore) {
@@ -72,7 +78,7 @@ std::shared_ptr<VideoFrame> PictureReader::next()
         const int ret = m_input.read(packet);
         if (ret < 0) {
             m_readEnded = true;
-            m_packets.put(av_packet_alloc()); // drain what the codec holds
+            m_packets.put(av_packet_alloc());  // drain what the codec holds
             continue;
         }
         if (packet->stream_index == stream->index && packet->size > 0) {

@@ -35,7 +35,7 @@ private:
     PacketQueue m_packets;
     Decoder m_decoder;
     std::unique_ptr<PictureConverter> m_converter;
-    std::shared_ptr<VideoFrame> m_ready; // made by a decoded picture, not yet returned
+    std::shared_ptr<VideoFrame> m_ready;  // made by a decoded picture, not yet returned
     double m_skipBefore = 0;
     bool m_readEnded = false;
 };

@@ -13,9 +13,12 @@
 namespace {
 // Seconds of pictures read: start early enough before the end for them.
 constexpr double kSpan = 6.0;
-}
+}  // namespace
 
-CleanFillAnalyser::CleanFillAnalyser(QObject* parent) : QObject(parent) {}
+CleanFillAnalyser::CleanFillAnalyser(QObject* parent)
+    : QObject(parent)
+{
+}
 
 CleanFillAnalyser::~CleanFillAnalyser()
 {
@@ -34,7 +37,7 @@ void CleanFillAnalyser::request(const QString& path, const QVector<QRect>& rects
     m_wantedRects = rects;
     m_wantedSeconds = seconds;
     if (m_thread) {
-        m_cancel = true; // the new one starts when this one has stopped
+        m_cancel = true;  // the new one starts when this one has stopped
         return;
     }
     startWanted();
@@ -98,7 +101,8 @@ void CleanFillAnalyser::startWanted()
             if (percent != shown) {
                 shown = percent;
                 // Queued: an analyser deleted meanwhile takes its pending calls with it.
-                QMetaObject::invokeMethod(this, [this, percent] { emit sProgress(percent); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, percent] { emit sProgress(percent); }, Qt::QueuedConnection);
             }
             return true;
         };

@@ -58,14 +58,14 @@ private:
     QString m_wantedPath;
     QVector<QRect> m_wantedRects;
     double m_wantedSeconds = 0;
-    QString m_runPath;          // what the thread works on
+    QString m_runPath;  // what the thread works on
     QVector<QRect> m_runRects;
-    QString m_madePath;         // what m_analysis was made for
+    QString m_madePath;  // what m_analysis was made for
     QVector<QRect> m_madeRects;
     Analysis m_analysis;
     std::shared_ptr<const PictureRecording> m_recording;
     // Set on the GUI thread, read by the analysis thread between pictures.
-    std::atomic_bool m_cancel{false};
+    std::atomic_bool m_cancel {false};
     // Written by the analysis thread before it ends; read on the GUI thread
     // once the thread's finished signal has arrived.
     Analysis m_result;

@@ -20,7 +20,7 @@ YuvFrame cut(const YuvFrame& f, const QRect& r)
         out.planes[p] = f.planes[p](planeRect(r, p)).clone();
     return out;
 }
-} // namespace
+}  // namespace
 
 PictureRecording::PictureRecording(int width, int height, const QVector<QRect>& rects)
     : m_motion(width, height, rects)
@@ -67,8 +67,8 @@ void PictureRecording::narrow(const Analysis& analysis)
 int PictureRecording::indexAt(double seconds) const
 {
     // The same decoder gives the live picture the very same time.
-    const auto it = std::lower_bound(m_kept.begin(), m_kept.end(), seconds - 1e-4,
-                                     [](const Kept& k, double t) { return k.seconds < t; });
+    const auto it = std::lower_bound(
+        m_kept.begin(), m_kept.end(), seconds - 1e-4, [](const Kept& k, double t) { return k.seconds < t; });
     if (it == m_kept.end() || std::abs(it->seconds - seconds) > 1e-4)
         return -1;
     return int(it - m_kept.begin());

@@ -33,12 +33,13 @@ public:
     cv::Point2d offset(int picture) const { return m_kept[size_t(picture)].offset; }
 
 private:
-    struct Kept {
+    struct Kept
+    {
         double seconds = 0;
         cv::Point2d offset;
         QVector<YuvFrame> hoods;
     };
     GlobalMotion m_motion;
-    QVector<QRect> m_wide; // per rect: a crop sure to hold the analysis's neighbourhood
+    QVector<QRect> m_wide;  // per rect: a crop sure to hold the analysis's neighbourhood
     std::vector<Kept> m_kept;
 };

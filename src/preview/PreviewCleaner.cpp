@@ -42,19 +42,21 @@ YuvFrame cut(const YuvFrame& f, const QRect& hood)
         out.planes[p] = f.planes[p](planeRect(hood, p)).clone();
     return out;
 }
-} // namespace
+}  // namespace
 
-PreviewCleaner::PreviewCleaner(int width, int height, const QVector<Area>& areas,
-                               std::shared_ptr<const PictureRecording> recording)
-    : m_width(width), m_height(height), m_areas(areas), m_recording(std::move(recording))
+PreviewCleaner::PreviewCleaner(
+    int width, int height, const QVector<Area>& areas, std::shared_ptr<const PictureRecording> recording)
+    : m_width(width)
+    , m_height(height)
+    , m_areas(areas)
+    , m_recording(std::move(recording))
 {
 }
 
 PreviewCleaner::~PreviewCleaner() = default;
 
 std::shared_ptr<PreviewCleaner> PreviewCleaner::forAreas(const Analysis& analysis,
-                                                         std::shared_ptr<const PictureRecording> recording,
-                                                         const QVector<DelogoArea>& areas)
+    std::shared_ptr<const PictureRecording> recording, const QVector<DelogoArea>& areas)
 {
     QVector<Area> chosen;
     for (const DelogoArea& d : areas) {
@@ -84,7 +86,7 @@ void PreviewCleaner::clean(VideoFrame& picture)
     std::lock_guard<std::mutex> guard(m_lock);
     const double pts = std::isnan(picture.pts) ? 0.0 : picture.pts;
     YuvFrame frame = wrap(picture);
-    const bool again = !m_kept.empty() && pts == m_lastPts; // the same picture filtered anew
+    const bool again = !m_kept.empty() && pts == m_lastPts;  // the same picture filtered anew
     if (!again) {
         if (m_kept.empty() || pts < m_lastPts || pts > m_lastPts + kLongestStep) {
             m_kept.clear();
@@ -131,6 +133,7 @@ void PreviewCleaner::clean(VideoFrame& picture)
         const QRect& r = a.analysis.rect;
         const QRect& hood = a.analysis.hood;
         for (int p = 0; p < 3; ++p)
-            cleaned.planes[p](planeRect(r.translated(-hood.topLeft()), p)).copyTo(frame.planes[p](planeRect(r, p)));
+            cleaned.planes[p](planeRect(r.translated(-hood.topLeft()), p))
+                .copyTo(frame.planes[p](planeRect(r, p)));
     }
 }

@@ -27,23 +27,23 @@ struct Analysis;
 class PreviewCleaner
 {
 public:
-    struct Area {
+    struct Area
+    {
         AreaAnalysis analysis;
-        int index = 0; // of the area in the analysis and the recording
+        int index = 0;  // of the area in the analysis and the recording
         CleanFillMethod method = CleanFillMethod::Automatic;
-        double start = 0; // seconds, as the area's time range
+        double start = 0;  // seconds, as the area's time range
         double end = -1;
     };
     // Past pictures kept for the temporal fill.
     static constexpr int kPast = 24;
 
-    PreviewCleaner(int width, int height, const QVector<Area>& areas,
-                   std::shared_ptr<const PictureRecording> recording);
+    PreviewCleaner(
+        int width, int height, const QVector<Area>& areas, std::shared_ptr<const PictureRecording> recording);
     // For the areas of `areas` the engine cleans (those not by Delogo),
     // each with the analysis of the rect it overlaps most.
     static std::shared_ptr<PreviewCleaner> forAreas(const Analysis& analysis,
-                                                    std::shared_ptr<const PictureRecording> recording,
-                                                    const QVector<DelogoArea>& areas);
+        std::shared_ptr<const PictureRecording> recording, const QVector<DelogoArea>& areas);
     ~PreviewCleaner();
 
     // Cleans the areas active at the picture's time; a picture of another
@@ -51,17 +51,18 @@ public:
     void clean(VideoFrame& picture);
 
 private:
-    struct Kept {
-        QVector<YuvFrame> hoods; // one per area, the picture before cleaning
+    struct Kept
+    {
+        QVector<YuvFrame> hoods;  // one per area, the picture before cleaning
         cv::Point2d offset;
     };
 
     const int m_width;
     const int m_height;
     const QVector<Area> m_areas;
-    const std::shared_ptr<const PictureRecording> m_recording; // may be null
+    const std::shared_ptr<const PictureRecording> m_recording;  // may be null
     std::mutex m_lock;
-    std::unique_ptr<GlobalMotion> m_motion; // guarded by m_lock
-    std::deque<Kept> m_kept;                // guarded by m_lock; oldest first, the newest is the last picture
-    double m_lastPts = -1;                  // guarded by m_lock
+    std::unique_ptr<GlobalMotion> m_motion;  // guarded by m_lock
+    std::deque<Kept> m_kept;  // guarded by m_lock; oldest first, the newest is the last picture
+    double m_lastPts = -1;  // guarded by m_lock
 };

@@ -9,26 +9,27 @@
 #include "common/FunctionTransfer.h"
 #include "jobs/JobSpec.h"
 #include "pages/RemoveVideoMarkPage.h"
+#include "player/VideoPlayer.h"
 #include "preview/AreaRangeMenu.h"
 #include "preview/ContainerWd.h"
 #include "preview/PlayerWd.h"
 #include "preview/TContainer.h"
-#include "player/VideoPlayer.h"
 
 Q_DECLARE_METATYPE(CleanFillMethod)
 
 namespace {
 const CleanFillMethod kAll[] = {CleanFillMethod::Automatic, CleanFillMethod::Motion, CleanFillMethod::Unblend,
-                                CleanFillMethod::Inpaint, CleanFillMethod::Delogo};
+    CleanFillMethod::Inpaint, CleanFillMethod::Delogo};
 
 // The menu a right click on the area opens; the caller deletes it.
 QMenu* openMenu(TContainer* box)
 {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
     QApplication::sendEvent(box, &event);
     QMenu* menu = box->parentWidget()->findChild<QMenu*>("areaRangeMenu");
     if (menu)
-        menu->setParent(nullptr); // the next right click finds its own
+        menu->setParent(nullptr);  // the next right click finds its own
     return menu;
 }
 
@@ -43,7 +44,7 @@ QString checkedMethods(QMenu* menu)
     }
     return names.join(',');
 }
-} // namespace
+}  // namespace
 
 class TestAreaMethod : public QObject
 {
@@ -92,7 +93,7 @@ private slots:
         QCOMPARE(checkedMethods(menu.get()), cleanFillMethodName(method));
 
         JobSpec spec;
-        spec.sourcePath = "/videos/in.mp4"; // the bar's part
+        spec.sourcePath = "/videos/in.mp4";  // the bar's part
         spec.outputPath = "/videos/out.mp4";
         page.describeJob(spec);
         QCOMPARE(spec.areas.size(), 2);

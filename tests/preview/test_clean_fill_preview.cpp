@@ -59,9 +59,9 @@ QString writeClip(const QVector<YuvFrame>& frames, const QString& name)
     for (const YuvFrame& f : frames)
         raw.write(f.toRaw());
     raw.close();
-    const QStringList args{"-hide_banner", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "yuv420p",
-                           "-s", QString("%1x%2").arg(kW).arg(kH), "-r", QString::number(kFps), "-i", raw.fileName(),
-                           "-c:v", "ffv1", path};
+    const QStringList args {"-hide_banner", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt",
+        "yuv420p", "-s", QString("%1x%2").arg(kW).arg(kH), "-r", QString::number(kFps), "-i", raw.fileName(),
+        "-c:v", "ffv1", path};
     return TestMedia::runFfmpeg(args) == 0 ? path : QString();
 }
 
@@ -82,7 +82,7 @@ QVector<YuvFrame> decodeWith(const QString& clip, const QString& filters)
     return frames;
 }
 
-} // namespace
+}  // namespace
 
 class TestCleanFillPreview : public QObject
 {
@@ -102,8 +102,8 @@ private slots:
     void shownPictureCleaned_data()
     {
         QTest::addColumn<CleanFillMethod>("method");
-        QTest::addColumn<double>("moveTo"); // seconds, once analysed; negative: stay
-        QTest::addColumn<double>("overDelogo"); // dB the result must beat delogo by
+        QTest::addColumn<double>("moveTo");  // seconds, once analysed; negative: stay
+        QTest::addColumn<double>("overDelogo");  // dB the result must beat delogo by
         // On a pan the pictures on both sides show what the logo hides; the
         // picture alone (inpainting, 9 dB over delogo here) cannot get close.
         QTest::newRow("automatic") << CleanFillMethod::Automatic << -1.0 << 13.0;
@@ -163,7 +163,7 @@ private slots:
         const double delogoPsnr = areaPsnr(delogo[index], m_clean[index], rect);
         qInfo("area PSNR: marked %.1f dB, delogo %.1f dB, shown %.1f dB", before, delogoPsnr, after);
         QVERIFY2(after > before + 3 && after > delogoPsnr + overDelogo,
-                 qPrintable(QString("marked %1, delogo %2, shown %3 dB").arg(before).arg(delogoPsnr).arg(after)));
+            qPrintable(QString("marked %1, delogo %2, shown %3 dB").arg(before).arg(delogoPsnr).arg(after)));
     }
 
     // Another method for the same area, paused: the analysis at hand serves
@@ -214,8 +214,8 @@ private slots:
     void deletedMidAnalysis()
     {
         const QString longClip = TestMedia::make("cleanfill-preview-long.mp4",
-                                                 {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=8",
-                                                  "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+            {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=8", "-c:v", "libx264", "-preset",
+                "ultrafast", "-pix_fmt", "yuv420p"});
         QVERIFY(!longClip.isEmpty());
         auto* panel = new PlayerWd;
         panel->resize(640, 480);

@@ -45,10 +45,11 @@ QString panClip(const LogoArt& logo)
     for (const YuvFrame& f : composite(cleanClip(Content::Pan, kW, kH, kFrames), logo))
         raw.write(f.toRaw());
     raw.close();
-    return TestMedia::runFfmpeg({"-f", "rawvideo", "-pix_fmt", "yuv420p", "-s", QString("%1x%2").arg(kW).arg(kH), "-r",
-                                 "25", "-i", raw.fileName(), "-c:v", "ffv1", path}) == 0
-               ? path
-               : QString();
+    return TestMedia::runFfmpeg({"-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
+               QString("%1x%2").arg(kW).arg(kH), "-r", "25", "-i", raw.fileName(), "-c:v", "ffv1", path})
+            == 0
+        ? path
+        : QString();
 }
 
 // The area with as much around it again, three times as large.
@@ -57,12 +58,13 @@ void saveCloseUp(PlayerWd* panel, const QRect& videoRect, const QString& name)
     ContainerWd* layer = panel->container();
     const Letterbox fit(QSize(kW, kH), layer->size());
     const QRect shown(fit.toDisplay(videoRect.topLeft()), fit.toDisplay(videoRect.bottomRight()));
-    const QRect around = shown.adjusted(-shown.width() / 2, -shown.height() / 2, shown.width() / 2, shown.height() / 2);
+    const QRect around
+        = shown.adjusted(-shown.width() / 2, -shown.height() / 2, shown.width() / 2, shown.height() / 2);
     const QPixmap whole = panel->grab(QRect(layer->mapTo(panel, around.topLeft()), around.size()));
     whole.scaled(whole.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         .save(ScreenShot::dir() + "/" + name + ".png");
 }
-} // namespace
+}  // namespace
 
 class CleanFillShots : public QObject
 {
