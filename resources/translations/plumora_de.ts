@@ -101,6 +101,26 @@
         <source>Whole video</source>
         <translation>Ganzes Video</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Reconstruct from motion</source>
+        <translation>Aus Bewegung rekonstruieren</translation>
+    </message>
+    <message>
+        <source>Remove transparent logo</source>
+        <translation>Transparentes Logo entfernen</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Blur (fast)</source>
+        <translation>Weichzeichnen (schnell)</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
@@ -574,6 +594,18 @@ hinzufügen</translation>
     <message>
         <source>Preview result</source>
         <translation>Ergebnisvorschau</translation>
+    </message>
+    <message>
+        <source>Areas not set to &quot;Blur (fast)&quot; are rebuilt from the pictures before this one.</source>
+        <translation>Bereiche, die nicht auf „Weichzeichnen (schnell)“ stehen, werden aus den Bildern vor diesem rekonstruiert.</translation>
+    </message>
+    <message>
+        <source>The saved video also uses the pictures after it and studies the whole video.</source>
+        <translation>Das gespeicherte Video nutzt auch die Bilder danach und analysiert das ganze Video.</translation>
+    </message>
+    <message>
+        <source>Preparing the rebuilt areas: %1%</source>
+        <translation>Rekonstruierte Bereiche werden vorbereitet: %1%</translation>
     </message>
 </context>
 <context>

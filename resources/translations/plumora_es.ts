@@ -101,6 +101,26 @@
         <source>Whole video</source>
         <translation>Todo el vídeo</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Reconstruct from motion</source>
+        <translation>Reconstruir a partir del movimiento</translation>
+    </message>
+    <message>
+        <source>Remove transparent logo</source>
+        <translation>Quitar logotipo transparente</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>Blur (fast)</source>
+        <translation>Desenfocar (rápido)</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
@@ -574,6 +594,18 @@ agua al vídeo</translation>
     <message>
         <source>Preview result</source>
         <translation>Vista previa del resultado</translation>
+    </message>
+    <message>
+        <source>Areas not set to &quot;Blur (fast)&quot; are rebuilt from the pictures before this one.</source>
+        <translation>Las áreas que no están en «Desenfocar (rápido)» se reconstruyen a partir de las imágenes anteriores a esta.</translation>
+    </message>
+    <message>
+        <source>The saved video also uses the pictures after it and studies the whole video.</source>
+        <translation>El vídeo guardado también usa las imágenes posteriores y analiza todo el vídeo.</translation>
+    </message>
+    <message>
+        <source>Preparing the rebuilt areas: %1%</source>
+        <translation>Preparando las áreas reconstruidas: %1%</translation>
     </message>
 </context>
 <context>

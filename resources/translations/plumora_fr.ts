@@ -101,6 +101,26 @@
         <source>Whole video</source>
         <translation>Toute la vidéo</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Reconstruct from motion</source>
+        <translation>Reconstruire à partir du mouvement</translation>
+    </message>
+    <message>
+        <source>Remove transparent logo</source>
+        <translation>Supprimer un logo transparent</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Blur (fast)</source>
+        <translation>Flouter (rapide)</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
@@ -574,6 +594,18 @@ filigrane vidéo</translation>
     <message>
         <source>Preview result</source>
         <translation>Aperçu du résultat</translation>
+    </message>
+    <message>
+        <source>Areas not set to &quot;Blur (fast)&quot; are rebuilt from the pictures before this one.</source>
+        <translation>Les zones non réglées sur «&#xa0;Flouter (rapide)&#xa0;» sont reconstruites à partir des images précédentes.</translation>
+    </message>
+    <message>
+        <source>The saved video also uses the pictures after it and studies the whole video.</source>
+        <translation>La vidéo enregistrée utilise aussi les images suivantes et analyse toute la vidéo.</translation>
+    </message>
+    <message>
+        <source>Preparing the rebuilt areas: %1%</source>
+        <translation>Préparation des zones reconstruites&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,26 @@
         <source>Whole video</source>
         <translation>Tutto il video</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Reconstruct from motion</source>
+        <translation>Ricostruisci dal movimento</translation>
+    </message>
+    <message>
+        <source>Remove transparent logo</source>
+        <translation>Rimuovi logo trasparente</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Riempi</translation>
+    </message>
+    <message>
+        <source>Blur (fast)</source>
+        <translation>Sfoca (veloce)</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
@@ -574,6 +594,18 @@ video</translation>
     <message>
         <source>Preview result</source>
         <translation>Anteprima del risultato</translation>
+    </message>
+    <message>
+        <source>Areas not set to &quot;Blur (fast)&quot; are rebuilt from the pictures before this one.</source>
+        <translation>Le aree non impostate su &quot;Sfoca (veloce)&quot; vengono ricostruite dalle immagini precedenti a questa.</translation>
+    </message>
+    <message>
+        <source>The saved video also uses the pictures after it and studies the whole video.</source>
+        <translation>Il video salvato usa anche le immagini successive e analizza l&apos;intero video.</translation>
+    </message>
+    <message>
+        <source>Preparing the rebuilt areas: %1%</source>
+        <translation>Preparazione delle aree ricostruite: %1%</translation>
     </message>
 </context>
 <context>

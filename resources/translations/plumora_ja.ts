@@ -101,6 +101,26 @@
         <source>Whole video</source>
         <translation>動画全体</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Reconstruct from motion</source>
+        <translation>動きから復元</translation>
+    </message>
+    <message>
+        <source>Remove transparent logo</source>
+        <translation>半透明ロゴを除去</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Blur (fast)</source>
+        <translation>ぼかし（高速）</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
@@ -571,6 +591,18 @@ Watermark</source>
     <message>
         <source>Preview result</source>
         <translation>結果をプレビュー</translation>
+    </message>
+    <message>
+        <source>Areas not set to &quot;Blur (fast)&quot; are rebuilt from the pictures before this one.</source>
+        <translation>「ぼかし（高速）」以外の範囲は、この画像より前の画像から復元されます。</translation>
+    </message>
+    <message>
+        <source>The saved video also uses the pictures after it and studies the whole video.</source>
+        <translation>保存される動画では、後の画像も使い、動画全体を解析します。</translation>
+    </message>
+    <message>
+        <source>Preparing the rebuilt areas: %1%</source>
+        <translation>復元する範囲を準備中: %1%</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,26 @@
         <source>Whole video</source>
         <translation>Hele video</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Reconstruct from motion</source>
+        <translation>Reconstrueren uit beweging</translation>
+    </message>
+    <message>
+        <source>Remove transparent logo</source>
+        <translation>Transparant logo verwijderen</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Opvullen</translation>
+    </message>
+    <message>
+        <source>Blur (fast)</source>
+        <translation>Vervagen (snel)</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
@@ -574,6 +594,18 @@ toevoegen</translation>
     <message>
         <source>Preview result</source>
         <translation>Resultaat bekijken</translation>
+    </message>
+    <message>
+        <source>Areas not set to &quot;Blur (fast)&quot; are rebuilt from the pictures before this one.</source>
+        <translation>Gebieden die niet op &quot;Vervagen (snel)&quot; staan, worden opgebouwd uit de beelden vóór dit beeld.</translation>
+    </message>
+    <message>
+        <source>The saved video also uses the pictures after it and studies the whole video.</source>
+        <translation>De opgeslagen video gebruikt ook de beelden erna en analyseert de hele video.</translation>
+    </message>
+    <message>
+        <source>Preparing the rebuilt areas: %1%</source>
+        <translation>Herbouwde gebieden voorbereiden: %1%</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,26 @@
         <source>Whole video</source>
         <translation>Cały film</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Reconstruct from motion</source>
+        <translation>Odtwórz z ruchu</translation>
+    </message>
+    <message>
+        <source>Remove transparent logo</source>
+        <translation>Usuń przezroczyste logo</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Wypełnij</translation>
+    </message>
+    <message>
+        <source>Blur (fast)</source>
+        <translation>Rozmyj (szybko)</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
@@ -577,6 +597,18 @@ wodny</translation>
     <message>
         <source>Preview result</source>
         <translation>Podgląd wyniku</translation>
+    </message>
+    <message>
+        <source>Areas not set to &quot;Blur (fast)&quot; are rebuilt from the pictures before this one.</source>
+        <translation>Obszary bez ustawienia „Rozmyj (szybko)” są odtwarzane z wcześniejszych obrazów.</translation>
+    </message>
+    <message>
+        <source>The saved video also uses the pictures after it and studies the whole video.</source>
+        <translation>Zapisany film wykorzystuje też późniejsze obrazy i analizuje cały film.</translation>
+    </message>
+    <message>
+        <source>Preparing the rebuilt areas: %1%</source>
+        <translation>Przygotowywanie odtwarzanych obszarów: %1%</translation>
     </message>
 </context>
 <context>

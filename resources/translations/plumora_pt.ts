@@ -101,6 +101,26 @@
         <source>Whole video</source>
         <translation>Vídeo inteiro</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Reconstruct from motion</source>
+        <translation>Reconstruir a partir do movimento</translation>
+    </message>
+    <message>
+        <source>Remove transparent logo</source>
+        <translation>Remover logo transparente</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preencher</translation>
+    </message>
+    <message>
+        <source>Blur (fast)</source>
+        <translation>Desfocar (rápido)</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
@@ -574,6 +594,18 @@ d&apos;água ao vídeo</translation>
     <message>
         <source>Preview result</source>
         <translation>Pré-visualizar resultado</translation>
+    </message>
+    <message>
+        <source>Areas not set to &quot;Blur (fast)&quot; are rebuilt from the pictures before this one.</source>
+        <translation>As áreas que não estão em &quot;Desfocar (rápido)&quot; são reconstruídas a partir das imagens anteriores a esta.</translation>
+    </message>
+    <message>
+        <source>The saved video also uses the pictures after it and studies the whole video.</source>
+        <translation>O vídeo salvo também usa as imagens seguintes e analisa o vídeo inteiro.</translation>
+    </message>
+    <message>
+        <source>Preparing the rebuilt areas: %1%</source>
+        <translation>Preparando as áreas reconstruídas: %1%</translation>
     </message>
 </context>
 <context>

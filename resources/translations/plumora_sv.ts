@@ -101,6 +101,26 @@
         <source>Whole video</source>
         <translation>Hela videon</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Reconstruct from motion</source>
+        <translation>Återskapa från rörelse</translation>
+    </message>
+    <message>
+        <source>Remove transparent logo</source>
+        <translation>Ta bort transparent logotyp</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Fyll</translation>
+    </message>
+    <message>
+        <source>Blur (fast)</source>
+        <translation>Oskärpa (snabb)</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
@@ -574,6 +594,18 @@ vattenstämpel</translation>
     <message>
         <source>Preview result</source>
         <translation>Förhandsgranska resultat</translation>
+    </message>
+    <message>
+        <source>Areas not set to &quot;Blur (fast)&quot; are rebuilt from the pictures before this one.</source>
+        <translation>Områden som inte är inställda på ”Oskärpa (snabb)” återskapas från bilderna före denna.</translation>
+    </message>
+    <message>
+        <source>The saved video also uses the pictures after it and studies the whole video.</source>
+        <translation>Den sparade videon använder även bilderna efter och analyserar hela videon.</translation>
+    </message>
+    <message>
+        <source>Preparing the rebuilt areas: %1%</source>
+        <translation>Förbereder återskapade områden: %1%</translation>
     </message>
 </context>
 <context>

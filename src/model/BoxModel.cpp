@@ -73,7 +73,9 @@ QRect BoxModel::delogoRect(QSize video) const
 
 DelogoArea BoxModel::delogoArea(QSize video) const
 {
-    return DelogoArea(delogoRect(video), start, end);
+    DelogoArea area(delogoRect(video), start, end);
+    area.method = method;
+    return area;
 }
 
 void BoxModel::startAt(double seconds)

@@ -59,4 +59,7 @@ public:
     int scaled = 100; // image scale in percent
     double start = 0; // seconds; a removal area applies from here
     double end = -1;  // seconds, up to here; negative: to the end
+    // How a removal area is cleaned. The border interpolation stays the
+    // default until the reconstructing methods measure better on average.
+    CleanFillMethod method = CleanFillMethod::Delogo;
 };

@@ -1,6 +1,7 @@
 #include "PreviewToggle.h"
 
 #include <QEvent>
+#include <QStringList>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,8 +25,21 @@ PreviewToggle::PreviewToggle(QWidget* parent) : QPushButton(parent)
 
 void PreviewToggle::retranslate()
 {
-    setToolTip(tr("Preview result"));
-    setAccessibleName(toolTip());
+    // The preview rebuilds an area from the pictures already shown; the
+    // saved video has the whole clip to work with.
+    QStringList lines{tr("Preview result"),
+                      tr("Areas not set to \"Blur (fast)\" are rebuilt from the pictures before this one."),
+                      tr("The saved video also uses the pictures after it and studies the whole video.")};
+    if (m_preparing >= 0)
+        lines << tr("Preparing the rebuilt areas: %1%").arg(m_preparing);
+    setToolTip(lines.join(QLatin1Char('\n')));
+    setAccessibleName(lines.first());
+}
+
+void PreviewToggle::setPreparing(int percent)
+{
+    m_preparing = percent;
+    retranslate();
 }
 
 void PreviewToggle::changeEvent(QEvent* event)

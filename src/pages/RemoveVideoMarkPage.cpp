@@ -18,6 +18,8 @@ RemoveVideoMarkPage::RemoveVideoMarkPage(QWidget* parent)
     auto* preview = new PreviewToggle(this);
     ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(ui->markBtn) + 1, preview);
     connect(preview, &QPushButton::toggled, ui->playerWd, &PlayerWd::setResultPreview);
+    connect(ui->playerWd, &PlayerWd::sCleanFillProgress, preview,
+            [preview](int percent) { preview->setPreparing(percent < 100 ? percent : -1); });
 
     // The file name gives up width so the search button's text fits in
     // every language at the window's smallest size.

@@ -226,21 +226,24 @@ bool PlaybackControl::finishedLocked() const
     return mReadEnded && m_videoDone == m_seekSerial && (!m_audioOutput || m_audioDone == m_seekSerial);
 }
 
-void PlaybackControl::setPreviewFilter(const std::string& chain)
+void PlaybackControl::setPreviewFilter(const std::string& chain, std::shared_ptr<const PictureHook> hook)
 {
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        if (chain == m_previewFilter)
+        if (chain == m_previewFilter && hook == m_previewHook)
             return;
         m_previewFilter = chain;
+        m_previewHook = std::move(hook);
         ++m_filterGeneration;
     }
     m_changed.notify_all();
 }
 
-int PlaybackControl::previewFilter(std::string* chain) const
+int PlaybackControl::previewFilter(std::string* chain, std::shared_ptr<const PictureHook>* hook) const
 {
     std::lock_guard<std::mutex> guard(m_lock);
     *chain = m_previewFilter;
+    if (hook)
+        *hook = m_previewHook;
     return m_filterGeneration;
 }

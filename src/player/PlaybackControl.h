@@ -2,10 +2,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "Clock.h"
+#include "VideoFrame.h"
 
 // What the threads of one open file share about where playback is and
 // what it should do: quit, pause, the pending seek, the current seek's
@@ -79,10 +81,12 @@ public:
 
     // Filters the preview applies after the rotation (a filter chain in
     // FFmpeg's syntax; empty for none). A different chain starts a new
-    // generation, which re-filters the shown picture while paused.
-    void setPreviewFilter(const std::string& chain);
-    // The chain and its generation.
-    int previewFilter(std::string* chain) const;
+    // generation, which re-filters the shown picture while paused. The
+    // hook (may be null) runs on each picture after the chain; a different
+    // one starts a new generation too.
+    void setPreviewFilter(const std::string& chain, std::shared_ptr<const PictureHook> hook = nullptr);
+    // The chain, the hook and their generation.
+    int previewFilter(std::string* chain, std::shared_ptr<const PictureHook>* hook = nullptr) const;
 
     // Waits on the shared condition until pred (called under the lock)
     // holds or, with a positive timeout, until it passes. Returns pred.
@@ -147,5 +151,6 @@ private:
     int m_videoDone = -1;             // guarded by m_lock: serial whose pictures are all out
     int m_audioDone = -1;             // guarded by m_lock: serial whose sound is all out
     std::string m_previewFilter;      // guarded by m_lock; the owner's thread writes
+    std::shared_ptr<const PictureHook> m_previewHook; // guarded by m_lock; the owner's thread writes
     int m_filterGeneration = 0;       // guarded by m_lock; the owner's thread raises
 };

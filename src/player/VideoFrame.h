@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 // One decoded picture in I420 layout: the Y plane, then U, then V, each chroma
 // plane (width/2) x (height/2), rows packed tightly. Shared between threads
@@ -28,3 +29,7 @@ public:
     // removal areas' filters see; NAN when the picture has none.
     double pts = NAN;
 };
+
+// Work on each preview picture after the filters, done on the video thread
+// before the picture is handed out (and so before anyone else sees it).
+using PictureHook = std::function<void(VideoFrame&)>;

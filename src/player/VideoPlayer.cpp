@@ -148,7 +148,7 @@ bool VideoPlayer::restartPlayback()
 void VideoPlayer::startSession()
 {
     auto session = std::make_shared<PlaybackSession>(mSourcePath, *m_reporter, m_pacing.load());
-    session->control().setPreviewFilter(m_previewFilter);
+    session->control().setPreviewFilter(m_previewFilter, m_previewHook);
     std::shared_ptr<PlaybackSession> previous;
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -258,12 +258,13 @@ int VideoPlayer::videoStreamIndex() const
     return session ? session->videoStreamIndex() : -1;
 }
 
-void VideoPlayer::setPreviewFilter(const std::string& chain)
+void VideoPlayer::setPreviewFilter(const std::string& chain, std::shared_ptr<const PictureHook> hook)
 {
     m_previewFilter = chain;
+    m_previewHook = hook;
     std::shared_ptr<PlaybackSession> session = currentSession();
     if (session)
-        session->control().setPreviewFilter(chain);
+        session->control().setPreviewFilter(chain, std::move(hook));
 }
 
 void VideoPlayer::setPacingEnabled(bool enabled)

@@ -64,8 +64,10 @@ public:
 
     // Filters applied to the pictures after the display rotation (an FFmpeg
     // filter chain, empty for none), kept across files. While paused the
-    // picture on screen is filtered again, without a seek.
-    void setPreviewFilter(const std::string& chain);
+    // picture on screen is filtered again, without a seek. The hook (may
+    // be null) works on each picture after the chain, on the engine's video
+    // thread.
+    void setPreviewFilter(const std::string& chain, std::shared_ptr<const PictureHook> hook = nullptr);
 
     // Of the current file: pictures handed to the receiver, and pictures
     // dropped because the one after them was due already (the machine fell
@@ -107,6 +109,7 @@ private:
     std::atomic<VideoPlayerCallBack*> callback;   // owner's thread; read by the engine threads
     std::atomic<bool> m_pacing;                    // owner's thread; read when a file opens
     std::string m_previewFilter;                   // owner's thread only
+    std::shared_ptr<const PictureHook> m_previewHook; // owner's thread only
 
     mutable std::mutex m_lock;
     std::shared_ptr<PlaybackSession> m_session;    // guarded by m_lock; owner's thread replaces it

@@ -93,7 +93,7 @@ void VideoThread::run()
             return;
         if (action == Refilter) {
             followFilter();
-            m_converter.convertLast([this](std::shared_ptr<VideoFrame> picture) { m_deliver(std::move(picture)); });
+            m_converter.convertLast([this](std::shared_ptr<VideoFrame> picture) { handOut(std::move(picture)); });
             continue;
         }
         FrameQueue::Picture picture = m_queue.pop();
@@ -103,7 +103,7 @@ void VideoThread::run()
             ++m_dropped;
         } else if (action == Show) {
             followFilter();
-            m_converter.convert(picture.frame, [this](std::shared_ptr<VideoFrame> p) { m_deliver(std::move(p)); });
+            m_converter.convert(picture.frame, [this](std::shared_ptr<VideoFrame> p) { handOut(std::move(p)); });
             ++m_shown;
             m_control.pictureShown(picture.serial, picture.pts);
         }
@@ -114,9 +114,18 @@ void VideoThread::run()
 void VideoThread::followFilter()
 {
     std::string chain;
-    const int generation = m_control.previewFilter(&chain);
+    std::shared_ptr<const PictureHook> hook;
+    const int generation = m_control.previewFilter(&chain, &hook);
     if (generation == m_filterGeneration)
         return;
     m_filterGeneration = generation;
     m_converter.setFilter(chain);
+    m_hook = std::move(hook);
+}
+
+void VideoThread::handOut(std::shared_ptr<VideoFrame> picture)
+{
+    if (m_hook && *m_hook)
+        (*m_hook)(*picture);
+    m_deliver(std::move(picture));
 }

@@ -43,6 +43,8 @@ private:
     Action next(double* delay);
     // Takes the preview's filter chain into the converter when it changed.
     void followFilter();
+    // Runs the hook on a picture and hands it out.
+    void handOut(std::shared_ptr<VideoFrame> picture);
 
     PlaybackControl& m_control;
     FrameQueue& m_queue;
@@ -50,6 +52,7 @@ private:
     const bool m_pacing;
     Deliver m_deliver;
     int m_filterGeneration = 0;    // video thread only: the chain the converter has
+    std::shared_ptr<const PictureHook> m_hook; // video thread only: the hook of that generation
     std::atomic<int> m_shown{0};   // video thread writes
     std::atomic<int> m_dropped{0}; // video thread writes
     std::thread m_thread;          // the play thread starts and joins it

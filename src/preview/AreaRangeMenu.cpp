@@ -2,6 +2,7 @@
 
 #include "TContainer.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QPointer>
 
@@ -24,5 +25,36 @@ QMenu* AreaRangeMenu::create(TContainer* box, double seconds, QWidget* parent)
     });
     whole->setObjectName(QStringLiteral("wholeVideoAction"));
     whole->setEnabled(box->model().limited());
+
+    menu->addSeparator();
+    const struct {
+        CleanFillMethod method;
+        QString text;
+    } methods[] = {
+        {CleanFillMethod::Automatic, tr("Automatic")},
+        {CleanFillMethod::Motion, tr("Reconstruct from motion")},
+        {CleanFillMethod::Unblend, tr("Remove transparent logo")},
+        {CleanFillMethod::Inpaint, tr("Fill")},
+        {CleanFillMethod::Delogo, tr("Blur (fast)")},
+    };
+    auto* group = new QActionGroup(menu);
+    for (const auto& m : methods) {
+        const CleanFillMethod method = m.method;
+        QAction* action = menu->addAction(m.text, menu, [target, method] {
+            if (target)
+                target->setMethod(method);
+        });
+        action->setObjectName(methodActionName(method));
+        action->setCheckable(true);
+        action->setChecked(box->model().method == method);
+        group->addAction(action);
+    }
     return menu;
+}
+
+QString AreaRangeMenu::methodActionName(CleanFillMethod method)
+{
+    QString name = cleanFillMethodName(method);
+    name[0] = name[0].toUpper();
+    return QStringLiteral("method%1Action").arg(name);
 }

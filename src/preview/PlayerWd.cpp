@@ -1,8 +1,10 @@
 #include "PlayerWd.h"
 #include "ui_PlayerWd.h"
 
+#include "CleanFillAnalyser.h"
 #include "ContainerWd.h"
 #include "EngineLogCategory.h"
+#include "PreviewCleaner.h"
 #include "RangeBands.h"
 #include "TContainer.h"
 #include "ShowVideoWidget.h"
@@ -35,6 +37,9 @@ PlayerWd::PlayerWd(QWidget* parent)
     ui->videoPlayerWd->setMouseTracking(true);
     QTimer::singleShot(500, this, [this] { focusPlayButton(); });
 
+    m_analyser = new CleanFillAnalyser(this);
+    connect(m_analyser, &CleanFillAnalyser::sReady, this, &PlayerWd::onAreasChanged);
+    connect(m_analyser, &CleanFillAnalyser::sProgress, this, &PlayerWd::sCleanFillProgress);
     m_bands = new RangeBands(ui->playSlider);
     m_container = new ContainerWd(this);
     connect(m_container, &ContainerWd::sWidgetCount, this, &PlayerWd::sWidgetCount);
@@ -131,6 +136,7 @@ void PlayerWd::openFile(const QString& path)
 {
     m_container->clearWidgets();
     m_shown.reset();
+    m_analyser->clear();
     m_currentFile = path;
     GAnalytics::instance()->sendEvent(QStringLiteral("General"), QStringLiteral("G_import_files"));
     m_player->stop(false);
@@ -189,11 +195,35 @@ void PlayerWd::onAreasChanged()
         if (box->isSelected() && box->model().limited())
             ranges.append({box->model().start, box->model().end});
     m_bands->setRanges(ranges, m_totalUs / 1e6);
-    const QString chain = m_resultPreview ? DelogoArea::chain(m_container->getAreas()) : QString();
-    if (chain == m_previewChain)
+
+    const QVector<DelogoArea> areas = m_container->getAreas();
+    QVector<QRect> engineRects;
+    for (const DelogoArea& a : areas)
+        if (a.method != CleanFillMethod::Delogo)
+            engineRects.append(a.rect);
+    m_analyser->request(m_currentFile, engineRects, shownTime());
+    const bool ready = m_analyser->readyFor(m_currentFile, engineRects);
+    QVector<DelogoArea> chained;
+    QString hookAreas;
+    for (const DelogoArea& a : areas) {
+        if (a.method == CleanFillMethod::Delogo || !ready)
+            chained.append(a);
+        else
+            hookAreas += a.filterText() + QLatin1Char('/') + cleanFillMethodName(a.method) + QLatin1Char(';');
+    }
+    const QString chain = m_resultPreview ? DelogoArea::chain(chained) : QString();
+    if (!m_resultPreview)
+        hookAreas.clear();
+    if (chain == m_previewChain && hookAreas == m_hookAreas)
         return;
     m_previewChain = chain;
-    m_player->setPreviewFilter(chain.toStdString());
+    m_hookAreas = hookAreas;
+    std::shared_ptr<const PictureHook> hook;
+    if (!hookAreas.isEmpty()) {
+        const std::shared_ptr<PreviewCleaner> cleaner = PreviewCleaner::forAreas(m_analyser->analysis(), m_analyser->recording(), areas);
+        hook = std::make_shared<const PictureHook>([cleaner](VideoFrame& picture) { cleaner->clean(picture); });
+    }
+    m_player->setPreviewFilter(chain.toStdString(), std::move(hook));
 }
 
 void PlayerWd::onContainerOpenFile(QString fileName)
@@ -319,6 +349,7 @@ void PlayerWd::dropFile()
 {
     m_mailbox.take();
     m_shown.reset();
+    m_analyser->clear();
     m_container->clearWidgets();
     m_container->setVideoSize(0, 0);
     ui->videoPlayerWd->showFrame(nullptr);

@@ -13,6 +13,7 @@
 #include "player/FrameMailbox.h"
 #include "player/VideoPlayerCallBack.h"
 
+class CleanFillAnalyser;
 class ContainerWd;
 class RangeBands;
 class QTimer;
@@ -53,12 +54,17 @@ public:
     QVector<DelogoArea> getAreas();
 
     // The live result: the engine cleans every removal area as the job
-    // will, and the areas draw only their frame. Off by default.
+    // will, and the areas draw only their frame. Off by default. Areas
+    // with a method other than Delogo are cleaned by the clean-fill
+    // engine once their analysis is made (CleanFillAnalyser, started as
+    // soon as such an area exists or changes); until then the filter
+    // chain's delogo stands in for them.
     void setResultPreview(bool on);
     bool resultPreview() const { return m_resultPreview; }
     // The filter chain the engine is given for the areas (empty when off).
     QString previewChain() const { return m_previewChain; }
     RangeBands* rangeBands() const { return m_bands; }
+    CleanFillAnalyser* cleanFillAnalyser() const { return m_analyser; }
 
     // The picture on screen (null before the first), and its time: what
     // "Start here" and "End here" take. Without a time stamp on the
@@ -87,6 +93,9 @@ public:
 signals:
     void sWidgetCount(int count);
     void sPlayFile(QString fileName);
+    // How far the analysis for the live result got, 0 to 100 (and 100
+    // once none is left to make).
+    void sCleanFillProgress(int percent);
 
 public slots:
     void on_playPauseBtn_clicked();
@@ -132,6 +141,9 @@ private:
     RangeBands* m_bands;
     bool m_resultPreview = false;
     QString m_previewChain;
+    CleanFillAnalyser* m_analyser;
+    // The areas the engine's picture hook cleans, as text; empty: no hook.
+    QString m_hookAreas;
     // The newest picture from the engine's video thread; the GUI thread
     // takes it on the one queued wake-up.
     FrameMailbox m_mailbox;

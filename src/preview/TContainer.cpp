@@ -239,6 +239,12 @@ void TContainer::wholeVideo()
     emit sRangeChanged();
 }
 
+void TContainer::setMethod(CleanFillMethod method)
+{
+    write([&](BoxModel& b) { b.method = method; });
+    emit sRangeChanged();
+}
+
 void TContainer::setPlaybackTime(double seconds)
 {
     const bool was = model().activeAt(m_time);

@@ -50,6 +50,8 @@ public:
     void startAt(double seconds);
     void endAt(double seconds);
     void wholeVideo();
+    // How a removal area is cleaned.
+    void setMethod(CleanFillMethod method);
     // Where playback is, for drawing an area outside its range apart.
     void setPlaybackTime(double seconds);
     // While the cleaned picture is shown, areas draw only their frame.
@@ -86,7 +88,7 @@ signals:
     void outFocus(bool mode);
     void newGeometry(QRect rect);
     void sDeleteMe(TContainer*);
-    // A removal area's time range changed.
+    // A removal area's time range or method changed.
     void sRangeChanged();
     // Right click on a removal area.
     void sContextMenu(TContainer* box, QPoint globalPos);
