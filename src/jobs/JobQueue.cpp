@@ -49,12 +49,18 @@ Job* JobQueue::makeJob(const JobSpec& spec)
     return new AddProcess(spec);
 }
 
+void JobQueue::setAtOnce(int n)
+{
+    m_atOnce = qMax(1, n);
+    startWaiting();
+}
+
 void JobQueue::startWaiting()
 {
     int running = 0;
     for (const Entry& e : m_entries)
         running += e.state == JobState::Running;
-    for (int row = 0; row < m_entries.size() && running < kAtOnce; ++row) {
+    for (int row = 0; row < m_entries.size() && running < m_atOnce; ++row) {
         if (m_entries[row].state != JobState::Waiting)
             continue;
         Entry& e = m_entries[row];

@@ -9,7 +9,7 @@
 class Job;
 
 // The jobs of this application, one row each, in the order they were
-// added: they run one after another (kAtOnce at a time) and stay listed
+// added: they run one after another (kAtOnce at a time unless set) and stay listed
 // with how they ended. The one place that knows whether a job runs: the
 // pages, the quit question and the signal handler ask here. GUI thread
 // only.
@@ -17,7 +17,7 @@ class JobQueue : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    // How many jobs run at the same time.
+    // How many jobs run at the same time unless setAtOnce() says otherwise.
     static constexpr int kAtOnce = 1;
 
     enum Role { IdRole = Qt::UserRole + 1, StateRole, ProgressRole, KindRole, SpecRole, ResultRole };
@@ -28,7 +28,12 @@ public:
     // application object.
     static JobQueue* instance();
 
-    // Adds a job; it starts once fewer than kAtOnce run. Returns its id.
+    // How many run at the same time (at least 1); more start at once when
+    // raised, running ones finish when lowered.
+    void setAtOnce(int n);
+    int atOnce() const { return m_atOnce; }
+
+    // Adds a job; it starts once fewer than atOnce() run. Returns its id.
     int add(const JobSpec& spec);
     // A waiting job is dropped, a running one killed (its unfinished file
     // goes); both end Cancelled at once. An ended job stays as it ended.
@@ -66,4 +71,5 @@ private:
 
     QVector<Entry> m_entries;
     int m_nextId = 1;
+    int m_atOnce = kAtOnce;
 };
