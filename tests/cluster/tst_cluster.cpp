@@ -76,12 +76,6 @@ bool writeFile(const QString& path, const QByteArray& data)
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The events of one kind, input -> the event.
 QMap<QString, QJsonObject> events(const QString& out, const QString& kind)
 {
@@ -382,8 +376,10 @@ void TestCluster::slurmTaskRunsItsLines()
     }
     // Its events, as JSON lines on stdout: one "done" per output.
     QStringList done;
-    for (const QJsonObject& e : events(r.out, "done"))
-        done << QFileInfo(e.value("output").toString()).fileName();
+    for (const QJsonObject& e : jsonLines(r.out)) {
+        if (e.value("event").toString() == "done")
+            done << QFileInfo(e.value("output").toString()).fileName();
+    }
     done.sort();
     QCOMPARE(done, outputs);
 }
