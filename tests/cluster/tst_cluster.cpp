@@ -7,101 +7,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ClusterRun.h"
 #include "TestHome.h"
 #include "TestMedia.h"
 #include "base/BoxArgument.h"
 #include "base/OutputNaming.h"
 #include "jobs/JobSpec.h"
 
-namespace {
-const QString kScripts = QStringLiteral(PLUMORA_SOURCE_DIR "/scripts/cluster/");
-
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-// A script of scripts/cluster, as a user on a machine without a display
-// runs it; `env` adds variables.
-Run script(const QString& name, const QStringList& args, const QStringList& env = {},
-           const QString& workDir = QString())
-{
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.remove("DISPLAY");
-    e.remove("WAYLAND_DISPLAY");
-    e.remove("SLURM_ARRAY_TASK_ID");
-    e.insert("PLUMORA_CLI", PLUMORA_CLI_PATH);
-    for (const QString& pair : env)
-        e.insert(pair.section('=', 0, 0), pair.section('=', 1));
-    p.setProcessEnvironment(e);
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    p.start(kScripts + name, args);
-    Run r;
-    if (!p.waitForFinished(240000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = name + " did not finish";
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-QVector<QJsonObject> jsonLines(const QString& text)
-{
-    QVector<QJsonObject> lines;
-    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
-        if (!doc.isObject())
-            qWarning("not a JSON object: %s", qPrintable(line));
-        lines << doc.object();
-    }
-    return lines;
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-// The events of one kind, input -> the event.
-QMap<QString, QJsonObject> events(const QString& out, const QString& kind)
-{
-    QMap<QString, QJsonObject> found;
-    for (const QJsonObject& o : jsonLines(out)) {
-        if (o.value("event").toString() == kind)
-            found.insert(o.value("input").toString(), o);
-    }
-    return found;
-}
-
-// A removal job of `source` into `output`, one line of a jobs file.
-QByteArray jobLine(const QString& source, const QString& output)
-{
-    JobSpec spec;
-    spec.sourcePath = source;
-    spec.outputPath = output;
-    spec.areas = {DelogoArea(QRect(4, 4, 24, 16))};
-    return QJsonDocument(spec.toJson()).toJson(QJsonDocument::Compact) + '\n';
-}
-
-QStringList fileNames(const QString& dir)
-{
-    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-}  // namespace
+using namespace ClusterRun;
 
 class TestCluster : public QObject
 {
@@ -152,9 +68,9 @@ void TestCluster::scriptsParse_data()
 void TestCluster::scriptsParse()
 {
     QFETCH(QString, name);
-    QVERIFY(QFileInfo(kScripts + name).isExecutable());
+    QVERIFY(QFileInfo(path(name)).isExecutable());
     QProcess bash;
-    bash.start("bash", {"-n", kScripts + name});
+    bash.start("bash", {"-n", path(name)});
     QVERIFY(bash.waitForFinished());
     QCOMPARE(QString::fromUtf8(bash.readAllStandardError()), QString());
     QCOMPARE(bash.exitCode(), 0);

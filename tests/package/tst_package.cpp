@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
@@ -74,6 +76,7 @@ private slots:
     void manualPagesRenderWithoutWarnings_data();
     void manualPagesRenderWithoutWarnings();
     void lintianFindsNoError();
+    void commandLineRunsWithoutDisplay();
     void installedCopyRunsWithoutTheSourceFolder();
 
 private:
@@ -208,6 +211,28 @@ void TestPackage::lintianFindsNoError()
     }
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     QVERIFY2(r.code == 0 || r.code == 2, qPrintable(r.err));  // 2: tags below error found
+}
+
+void TestPackage::commandLineRunsWithoutDisplay()
+{
+    const QString clip = m_scratch.path() + "/cli-clip.mp4";
+    const Run make = run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1",
+                                    "-c:v", "libx264", "-pix_fmt", "yuv420p", "-y", clip});
+    QVERIFY2(make.code == 0, qPrintable(make.err));
+    // As over ssh: no display, no runtime folder of a session.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        env.remove(name);
+    env.insert("HOME", m_scratch.path() + "/cli-home");
+    QProcess cli;
+    cli.setProcessEnvironment(env);
+    cli.start(root() + "/usr/bin/plumora-cli", {"probe", "--json", clip});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    const QJsonObject probe = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    QCOMPARE(probe.value("width").toInt(), 320);
+    QCOMPARE(probe.value("height").toInt(), 240);
 }
 
 void TestPackage::installedCopyRunsWithoutTheSourceFolder()
