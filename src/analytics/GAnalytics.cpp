@@ -64,6 +64,8 @@ void GAnalytics::appendCustomValues(QUrlQuery& query, const QVariantMap& customV
 
 void GAnalytics::sendScreenView(const QString& screenName, const QVariantMap& customValues)
 {
+    if (!m_collecting)
+        return;
     d->logMessage(GAnalyticsWorker::Info, QString("ScreenView: %1").arg(screenName));
     QUrlQuery query = d->baseQuery("screenview");
     GAnalyticsWorker::addItem(query, "cd", screenName);
@@ -76,6 +78,8 @@ void GAnalytics::sendScreenView(const QString& screenName, const QVariantMap& cu
 void GAnalytics::sendEvent(const QString& category, const QString& action, const QString& label,
                            const QVariant& value, const QVariantMap& customValues)
 {
+    if (!m_collecting)
+        return;
     QUrlQuery query = d->baseQuery("event");
     GAnalyticsWorker::addItem(query, "an", d->applicationName());
     GAnalyticsWorker::addItem(query, "av", d->applicationVersion());
@@ -92,6 +96,8 @@ void GAnalytics::sendEvent(const QString& category, const QString& action, const
 void GAnalytics::sendException(const QString& exceptionDescription, bool exceptionFatal,
                                const QVariantMap& customValues)
 {
+    if (!m_collecting)
+        return;
     QUrlQuery query = d->baseQuery("exception");
     GAnalyticsWorker::addItem(query, "an", d->applicationName());
     GAnalyticsWorker::addItem(query, "av", d->applicationVersion());

@@ -26,6 +26,9 @@ public:
     void setSendInterval(int milliseconds);
     void setIsSending(bool doSend);
     bool isSending() const;
+    // Off: every hit is dropped where it is made, never queued or sent; for
+    // programs that report no usage (the command line).
+    void setCollecting(bool on) { m_collecting = on; }
     // The collection URL; the Measurement Protocol's own until set.
     void setEndpoint(const QUrl& url);
     void setTransferTimeout(int milliseconds);
@@ -45,4 +48,5 @@ private:
     void appendCustomValues(QUrlQuery& query, const QVariantMap& customValues) const;
 
     GAnalyticsWorker* d;
+    bool m_collecting = true;
 };

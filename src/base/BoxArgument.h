@@ -9,14 +9,15 @@
 // sizes; "@START-END" after it limits it to that stretch, in seconds.
 struct BoxArgument
 {
-    struct Number {
+    struct Number
+    {
         double value = 0;
         bool percent = false;
     };
 
     Number x, y, w, h;
     double start = 0;  // seconds; 0: from the beginning
-    double end = -1;   // seconds; negative: to the end
+    double end = -1;  // seconds; negative: to the end
 
     bool hasRange() const { return start > 0 || end >= 0; }
 

@@ -8,28 +8,40 @@ namespace {
 
 using Command = CliOptions::Command;
 
-struct CommandName {
+struct CommandName
+{
     const char* name;
     Command command;
 };
 const CommandName kCommands[] = {{"remove", Command::Remove}, {"add", Command::Add},
-                                 {"probe", Command::Probe},   {"detect", Command::Detect},
-                                 {"run", Command::Run}};
+    {"probe", Command::Probe}, {"detect", Command::Detect}, {"run", Command::Run}};
 
 // Which commands take an option; a bit per command.
 enum : unsigned { R = 1, A = 2, P = 4, D = 8, J = 16 };
-struct OptionRule {
+struct OptionRule
+{
     const char* name;
     bool takesValue;
     unsigned commands;
 };
 const OptionRule kOptions[] = {
-    {"--area", true, R},     {"--auto", false, R},       {"--method", true, R},
-    {"--text", true, A},     {"--image", true, A},       {"--at", true, A},
-    {"--font", true, A},     {"--size", true, A},        {"--color", true, A},
-    {"--opacity", true, A},  {"--output", true, R | A},  {"--out-dir", true, R | A},
-    {"--jobs", true, R | A | J}, {"--json", false, R | A | P | D | J},
-    {"--quality", true, R | A}, {"--keep-codec", false, R | A}, {"--graphics-card", false, R | A},
+    {"--area", true, R},
+    {"--auto", false, R},
+    {"--method", true, R},
+    {"--text", true, A},
+    {"--image", true, A},
+    {"--at", true, A},
+    {"--font", true, A},
+    {"--size", true, A},
+    {"--color", true, A},
+    {"--opacity", true, A},
+    {"--output", true, R | A},
+    {"--out-dir", true, R | A},
+    {"--jobs", true, R | A | J},
+    {"--json", false, R | A | P | D | J},
+    {"--quality", true, R | A},
+    {"--keep-codec", false, R | A},
+    {"--graphics-card", false, R | A},
 };
 
 unsigned bitOf(Command c)
@@ -88,7 +100,8 @@ bool apply(CliOptions* o, const QString& name, const QString& value)
         o->autoDetect = true;
     } else if (name == QLatin1String("--method")) {
         if (!cleanFillMethodFromName(value, &o->method))
-            return fail(QStringLiteral("--method must be auto, motion, unblend, inpaint or delogo: \"%1\"").arg(value));
+            return fail(QStringLiteral("--method must be auto, motion, unblend, inpaint or delogo: \"%1\"")
+                            .arg(value));
     } else if (name == QLatin1String("--text") || name == QLatin1String("--image")) {
         if (value.isEmpty())
             return fail(QStringLiteral("%1 is empty").arg(name));
@@ -110,7 +123,7 @@ bool apply(CliOptions* o, const QString& name, const QString& value)
         if (!wholeNumber(value, 0, 100, &last->opacity))
             return fail(QStringLiteral("--opacity must be a whole number from 0 to 100: \"%1\"").arg(value));
     } else if (name == QLatin1String("--font") || name == QLatin1String("--size")
-               || name == QLatin1String("--color")) {
+        || name == QLatin1String("--color")) {
         if (!last || last->text.isEmpty())
             return fail(QStringLiteral("%1 must follow --text").arg(name));
         if (name == QLatin1String("--font")) {
@@ -119,7 +132,8 @@ bool apply(CliOptions* o, const QString& name, const QString& value)
             last->font = value;
         } else if (name == QLatin1String("--size")) {
             if (!wholeNumber(value, 1, 1000, &last->pointSize))
-                return fail(QStringLiteral("--size must be a whole number of points from 1 to 1000: \"%1\"").arg(value));
+                return fail(QStringLiteral("--size must be a whole number of points from 1 to 1000: \"%1\"")
+                                .arg(value));
         } else {
             static const QRegularExpression rgb(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
             if (!rgb.match(value).hasMatch())
@@ -142,7 +156,7 @@ bool apply(CliOptions* o, const QString& name, const QString& value)
     } else if (name == QLatin1String("--quality")) {
         bool known = false;
         for (EncodePlan::Quality q : {EncodePlan::Quality::SameAsSource, EncodePlan::Quality::Smaller,
-                                      EncodePlan::Quality::Lossless}) {
+                 EncodePlan::Quality::Lossless}) {
             if (value == EncodePlan::qualityName(q)) {
                 o->quality = q;
                 known = true;
@@ -245,8 +259,8 @@ CliOptions CliOptions::parse(const QStringList& args)
         if (!rule)
             return refused(QStringLiteral("unknown option %1").arg(name));
         if (!(rule->commands & bitOf(o.command)))
-            return refused(QStringLiteral("%1 does not apply to %2").arg(arg == QLatin1String("-o") ? arg : name,
-                                                                          commandName(o.command)));
+            return refused(QStringLiteral("%1 does not apply to %2")
+                               .arg(arg == QLatin1String("-o") ? arg : name, commandName(o.command)));
         if (rule->takesValue && !inlineValue) {
             if (i + 1 >= args.size())
                 return refused(QStringLiteral("%1 needs a value").arg(arg));

@@ -27,12 +27,13 @@ struct CliOptions
 
     // One text or picture to add; the options after --text or --image up to
     // the next one belong to it.
-    struct Overlay {
-        QString text;       // a text box, or
+    struct Overlay
+    {
+        QString text;  // a text box, or
         QString imagePath;  // a picture
         BoxArgument at;
         bool atGiven = false;
-        QString font;       // empty: the window's face
+        QString font;  // empty: the window's face
         int pointSize = 0;  // 0: the window's size for the video
         QString color = QStringLiteral("#ffffff");
         int opacity = 100;  // percent, 100 fully visible

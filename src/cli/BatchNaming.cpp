@@ -6,5 +6,6 @@
 
 QString BatchNaming::outputFor(const QString& sourcePath, const QString& folder)
 {
-    return OutputNaming::destPath(OutputNaming::outputFolder(!folder.isEmpty(), folder, sourcePath), sourcePath);
+    return OutputNaming::destPath(
+        OutputNaming::outputFolder(!folder.isEmpty(), folder, sourcePath), sourcePath);
 }

@@ -7,7 +7,10 @@
 #include "jobs/JobQueue.h"
 
 BatchRun::BatchRun(JobQueue* queue, Reporter* reporter, int atOnce, QObject* parent)
-    : QObject(parent), m_queue(queue), m_reporter(reporter), m_atOnce(qMax(1, atOnce))
+    : QObject(parent)
+    , m_queue(queue)
+    , m_reporter(reporter)
+    , m_atOnce(qMax(1, atOnce))
 {
     m_queue->setAtOnce(m_atOnce);
     connect(m_queue, &JobQueue::sProgress, this, [this](int id, int percent) {
@@ -56,8 +59,7 @@ void BatchRun::onJobFinished(int id, const JobResult& result)
     } else {
         m_failed = true;
         m_reporter->failed(item.input,
-                           result.state == JobState::Cancelled ? QStringLiteral("interrupted") : result.reason,
-                           item.line);
+            result.state == JobState::Cancelled ? QStringLiteral("interrupted") : result.reason, item.line);
     }
     if (!m_interrupted)
         QTimer::singleShot(0, this, &BatchRun::fill);

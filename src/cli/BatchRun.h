@@ -24,9 +24,10 @@ public:
     static constexpr int kSomeFailed = 1;
     static constexpr int kInterrupted = 130;
 
-    struct Item {
+    struct Item
+    {
         QString input;  // as reported
-        int line = 0;   // in a jobs file, 0 for none
+        int line = 0;  // in a jobs file, 0 for none
     };
     // Fills the job for an item; false with the reason when there is none.
     using Build = std::function<bool(const Item& item, JobSpec* spec, QString* error)>;

@@ -45,9 +45,11 @@ JobLines::Line JobLines::parse(const QByteArray& text, int number)
     const QString source = QFileInfo(line.input).absoluteFilePath();
     object.insert("source", source);
     const QString output = object.value("output").toString();
-    object.insert("output", output.isEmpty() ? BatchNaming::outputFor(source) : QFileInfo(output).absoluteFilePath());
+    object.insert(
+        "output", output.isEmpty() ? BatchNaming::outputFor(source) : QFileInfo(output).absoluteFilePath());
     if (!JobSpec::fromJson(object, &line.spec)) {
-        line.error = QStringLiteral("not a job: \"kind\" must be removal or overlay, areas need a known method");
+        line.error
+            = QStringLiteral("not a job: \"kind\" must be removal or overlay, areas need a known method");
         return line;
     }
     if (!output.isEmpty() && QFileInfo::exists(line.spec.outputPath)) {

@@ -11,7 +11,8 @@
 class JobLines
 {
 public:
-    struct Line {
+    struct Line
+    {
         int number = 0;  // from 1
         // The source as written, or empty when the line has none.
         QString input;

@@ -7,10 +7,12 @@
 
 #include "platform/Terminal.h"
 
-Reporter::Reporter(bool json) : m_json(json), m_terminal(!json && Terminal::stderrIsTerminal())
+Reporter::Reporter(bool json)
+    : m_json(json)
+    , m_terminal(!json && Terminal::stderrIsTerminal())
 {
-    m_out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    m_err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    m_out.open(stdout, QIODevice::WriteOnly);
+    m_err.open(stderr, QIODevice::WriteOnly);
 }
 
 Reporter::~Reporter()
@@ -62,17 +64,21 @@ void Reporter::event(QJsonObject object, const QString& input, int line)
 void Reporter::printJson(const QJsonObject& object)
 {
     m_out.write(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+    // A line at a time, also into a pipe: whoever reads follows the batch.
+    m_out.flush();
 }
 
 void Reporter::printText(const QString& text)
 {
     m_out.write(text.toLocal8Bit() + '\n');
+    m_out.flush();
 }
 
 void Reporter::printError(const QString& text)
 {
     clearProgress();
     m_err.write(text.toLocal8Bit() + '\n');
+    m_err.flush();
     drawProgress();
 }
 
@@ -85,12 +91,15 @@ void Reporter::drawProgress()
         parts << QStringLiteral("%1 %2%").arg(QFileInfo(it.key()).fileName()).arg(it.value());
     // Carriage return and erase-line: the line is redrawn in place.
     m_err.write("\r\033[K" + parts.join(QStringLiteral("  ")).toLocal8Bit());
+    m_err.flush();
     m_progressShown = true;
 }
 
 void Reporter::clearProgress()
 {
-    if (m_progressShown)
+    if (m_progressShown) {
         m_err.write("\r\033[K");
+        m_err.flush();
+    }
     m_progressShown = false;
 }

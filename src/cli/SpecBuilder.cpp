@@ -45,7 +45,8 @@ bool SpecBuilder::build(const QString& input, JobSpec* spec, QString* error) con
         *error = source.exists() ? QStringLiteral("not a file") : QStringLiteral("no such file");
         return false;
     }
-    spec->kind = m_options.command == CliOptions::Command::Add ? JobSpec::Kind::Overlay : JobSpec::Kind::Removal;
+    spec->kind
+        = m_options.command == CliOptions::Command::Add ? JobSpec::Kind::Overlay : JobSpec::Kind::Removal;
     spec->sourcePath = source.absoluteFilePath();
     const MediaInfo info = MediaProbe::probe(spec->sourcePath);
     if (!info.opened) {
@@ -76,7 +77,8 @@ bool SpecBuilder::build(const QString& input, JobSpec* spec, QString* error) con
         }
         spec->outputPath = output.absoluteFilePath();
     } else {
-        const QString folder = m_options.outDir.isEmpty() ? QString() : QFileInfo(m_options.outDir).absoluteFilePath();
+        const QString folder
+            = m_options.outDir.isEmpty() ? QString() : QFileInfo(m_options.outDir).absoluteFilePath();
         spec->outputPath = BatchNaming::outputFor(spec->sourcePath, folder);
     }
     spec->encode.quality = m_options.quality;
@@ -93,7 +95,11 @@ bool SpecBuilder::addAreas(const QSize& upright, JobSpec* spec, QString* error) 
         const DelogoArea area = removalArea(rect, box.start, box.end, upright, m_options.method);
         if (area.rect.isEmpty()) {
             *error = QStringLiteral("area %1 (%2,%3,%4,%5) lies outside the %6 picture")
-                         .arg(i + 1).arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())
+                         .arg(i + 1)
+                         .arg(rect.x())
+                         .arg(rect.y())
+                         .arg(rect.width())
+                         .arg(rect.height())
                          .arg(sizeText(upright));
             return false;
         }
@@ -118,7 +124,8 @@ bool SpecBuilder::addFound(const QString& source, JobSpec* spec, QString* error)
     for (const DetectedBox& box : found.boxes) {
         const QRect rect = box.box.adjusted(-kFoundMargin, -kFoundMargin, kFoundMargin, kFoundMargin);
         const double start = box.start - kFoundSlackSeconds > 0 ? box.start - kFoundSlackSeconds : 0;
-        const double end = length <= 0 || box.end + kFoundSlackSeconds < length ? box.end + kFoundSlackSeconds : -1;
+        const double end
+            = length <= 0 || box.end + kFoundSlackSeconds < length ? box.end + kFoundSlackSeconds : -1;
         const DelogoArea area = removalArea(rect, start, end, found.videoSize, m_options.method);
         if (!area.rect.isEmpty())
             spec->areas.append(area);
@@ -129,7 +136,8 @@ bool SpecBuilder::addFound(const QString& source, JobSpec* spec, QString* error)
 bool SpecBuilder::addOverlays(const QSize& upright, JobSpec* spec, QString* error) const
 {
     const QRect frame(QPoint(0, 0), upright);
-    for (const CliOptions::Overlay& o : m_options.overlays) {
+    for (int i = 0; i < m_options.overlays.size(); ++i) {
+        const CliOptions::Overlay& o = m_options.overlays[i];
         OverlayItem item;
         item.rect = o.at.pixels(upright);
         const QString what = o.text.isEmpty() ? QStringLiteral("--image %1").arg(o.imagePath)
@@ -143,7 +151,10 @@ bool SpecBuilder::addOverlays(const QSize& upright, JobSpec* spec, QString* erro
         if (o.text.isEmpty()) {
             const QFileInfo image(o.imagePath);
             item.imagePath = image.absoluteFilePath();
-            item.image = OverlayPicture::loadUpright(item.imagePath);
+            QImage& picture = m_pictures[QStringLiteral("file:") + item.imagePath];
+            if (picture.isNull())
+                picture = OverlayPicture::loadUpright(item.imagePath);
+            item.image = picture;
             if (item.image.isNull()) {
                 *error = QStringLiteral("the picture cannot be read: %1").arg(o.imagePath);
                 return false;
@@ -152,8 +163,15 @@ bool SpecBuilder::addOverlays(const QSize& upright, JobSpec* spec, QString* erro
             // A new text box in the window starts in this face and size.
             const QFont font(o.font.isEmpty() ? QStringLiteral("Arial") : o.font);
             const int points = o.pointSize > 0 ? o.pointSize : defaultPointSize(upright);
-            item.image = OverlayPicture::renderText(o.text, font, points, QColor(o.color), item.rect.size(),
-                                                    item.rect.size());
+            QImage& picture = m_pictures[QStringLiteral("text:%1:%2x%3:%4")
+                                             .arg(i)
+                                             .arg(item.rect.width())
+                                             .arg(item.rect.height())
+                                             .arg(points)];
+            if (picture.isNull())
+                picture = OverlayPicture::renderText(
+                    o.text, font, points, QColor(o.color), item.rect.size(), item.rect.size());
+            item.image = picture;
         }
         spec->items.append(item);
     }

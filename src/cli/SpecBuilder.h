@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -20,7 +22,10 @@ public:
     // moment is worse than a short smear where none was.
     static constexpr double kFoundSlackSeconds = 0.5;
 
-    explicit SpecBuilder(const CliOptions& options) : m_options(options) {}
+    explicit SpecBuilder(const CliOptions& options)
+        : m_options(options)
+    {
+    }
 
     // False with the reason when the input cannot become a job.
     bool build(const QString& input, JobSpec* spec, QString* error) const;
@@ -34,4 +39,7 @@ private:
     bool addOverlays(const QSize& upright, JobSpec* spec, QString* error) const;
 
     const CliOptions& m_options;
+    // Pictures by text and box size or by file: files of one size share one
+    // copy, which the queue keeps with every job it lists.
+    mutable QHash<QString, QImage> m_pictures;
 };

@@ -5,9 +5,14 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLoggingCategory>
 
 #include <memory>
+
+extern "C" {
+#include <libavutil/log.h>
+}
 
 #include "BatchRun.h"
 #include "CliLog.h"
@@ -15,6 +20,7 @@
 #include "JobLines.h"
 #include "Reporter.h"
 #include "SpecBuilder.h"
+#include "analytics/GAnalytics.h"
 #include "app/CommandLine.h"
 #include "app/DesktopUtils.h"
 #include "app/UnixSignals.h"
@@ -30,8 +36,8 @@ const int kUsageError = 2;
 // The window's faces and their fallback, so a text renders as it does there.
 void installFonts()
 {
-    for (const char* file : {":/font/OpenSans-Semibold.ttf", ":/font/OpenSans-Light.ttf",
-                             ":/font/OpenSans-Regular.ttf"})
+    for (const char* file :
+        {":/font/OpenSans-Semibold.ttf", ":/font/OpenSans-Light.ttf", ":/font/OpenSans-Regular.ttf"})
         QGuiApplication::setFont(QFont(loadFontFamily(file), -1, -1, false));
     UiFontFallback::install();
 }
@@ -48,17 +54,16 @@ int runBatch(QCoreApplication& app, const CliOptions& options, Reporter& reporte
             reporter.failed(options.inputs.first(), error);
             return BatchRun::kSomeFailed;
         }
-        for (const JobLines::Line& line : lines)
-            items.append({line.input, line.number});
-        build = [&lines](const BatchRun::Item& item, JobSpec* spec, QString* error) {
-            for (const JobLines::Line& line : lines) {
-                if (line.number == item.line) {
-                    *spec = line.spec;
-                    *error = line.error;
-                    return line.error.isEmpty();
-                }
-            }
-            return false;
+        QHash<int, int> byNumber;
+        for (int i = 0; i < lines.size(); ++i) {
+            items.append({lines[i].input, lines[i].number});
+            byNumber.insert(lines[i].number, i);
+        }
+        build = [&lines, byNumber](const BatchRun::Item& item, JobSpec* spec, QString* error) {
+            const JobLines::Line& line = lines[byNumber.value(item.line)];
+            *spec = line.spec;
+            *error = line.error;
+            return line.error.isEmpty();
         };
     } else {
         for (const QString& input : options.inputs)
@@ -72,7 +77,8 @@ int runBatch(QCoreApplication& app, const CliOptions& options, Reporter& reporte
     QObject::connect(&batch, &BatchRun::sFinished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // kill and Ctrl+C stop the running ffmpeg children and remove their
     // unfinished files; finished outputs stay.
-    QObject::connect(UnixSignals::install(&app), &UnixSignals::terminateRequested, &batch, &BatchRun::interrupt);
+    QObject::connect(
+        UnixSignals::install(&app), &UnixSignals::terminateRequested, &batch, &BatchRun::interrupt);
     batch.start(items, build);
     app.exec();
     // Cancelled jobs wait for their children and remove their files as they
@@ -90,25 +96,31 @@ int main(int argc, char** argv)
     const CliOptions options = CliOptions::parse(CommandLine::arguments(argc, argv));
     switch (options.command) {
     case CliOptions::Command::Help: {
-        Reporter(false).printText(CliOptions::helpText());
+        Reporter(false).printText(CliOptions::helpText().trimmed());
         return 0;
     }
     case CliOptions::Command::Version:
         Reporter(false).printText(CliOptions::versionText().trimmed());
         return 0;
     case CliOptions::Command::Invalid:
-        Reporter(false).printError(QStringLiteral("plumora-cli: %1\n\n%2").arg(options.error, CliOptions::helpText()));
+        Reporter(false).printError(
+            QStringLiteral("plumora-cli: %1\n\n%2").arg(options.error, CliOptions::helpText()));
         return kUsageError;
-    default:
-        break;
+    default: break;
     }
     if (!options.outDir.isEmpty() && !QFileInfo(options.outDir).isDir()) {
-        Reporter(false).printError(QStringLiteral("plumora-cli: --out-dir: no such folder: %1").arg(options.outDir));
+        Reporter(false).printError(QStringLiteral("plumora-cli: --out-dir: no such folder: %1\n\n%2")
+                                       .arg(options.outDir, CliOptions::helpText()));
         return kUsageError;
     }
-    // The jobs' notes stay out of the way unless asked for.
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        QLoggingCategory::setFilterRules(QStringLiteral("plumora.*.info=false"));
+    // The jobs' notes, the toolkit's remarks on the environment (a missing
+    // runtime folder over ssh) and the probe's complaints about unreadable
+    // files stay out of the way unless asked for; failures are reported
+    // anyway.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) {
+        QLoggingCategory::setFilterRules(QStringLiteral("plumora.*.info=false\ndefault.warning=false"));
+        av_log_set_level(AV_LOG_QUIET);
+    }
 
     // Only texts need fonts, and fonts need a GUI application; it draws
     // into memory, never onto a display.
@@ -122,6 +134,9 @@ int main(int argc, char** argv)
     }
     QCoreApplication::setApplicationName(AppInfo::kName);
     QCoreApplication::setApplicationVersion(AppInfo::kVersion);
+    // The jobs count their runs for the window's usage report; the command
+    // line reports nothing, and sends nothing anywhere.
+    GAnalytics::instance()->setCollecting(false);
     qCDebug(lcCli) << "command line" << QCoreApplication::arguments();
 
     Reporter reporter(options.json);

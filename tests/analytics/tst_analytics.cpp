@@ -34,6 +34,7 @@ private slots:
     void networkErrorKeepsHit();
     void staleHitDroppedAndNextSentAtOnce();
     void sendingOffHoldsHits();
+    void notCollectingDropsHits();
     void togglingSendingDuringPostSendsOnce();
     void silentServerTimesOutAndHitIsRetried();
     void logLevels_data();
@@ -292,6 +293,21 @@ void AnalyticsTest::sendingOffHoldsHits()
     QCOMPARE(collector->requests().size(), 2);
     client->setIsSending(true);
     QTRY_COMPARE(collector->requests().size(), 3);
+}
+
+void AnalyticsTest::notCollectingDropsHits()
+{
+    makeClient();
+    client->setCollecting(false);
+    client->sendEvent("Test", "dropped");
+    client->sendScreenView("Dropped");
+    client->sendException("dropped");
+    client->setCollecting(true);
+    client->sendEvent("Test", "kept");
+    client->setIsSending(true);
+    // Hits go oldest first: a dropped one kept would arrive before this.
+    QTRY_COMPARE(collector->requests().size(), 1);
+    QCOMPARE(collector->requests()[0].value("ea"), QString("kept"));
 }
 
 void AnalyticsTest::togglingSendingDuringPostSendsOnce()
