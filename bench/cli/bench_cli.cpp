@@ -3,7 +3,7 @@
 // the jobs run, alternating rounds so load changes hit both alike. Then the
 // command line's own start-up, against `true`.
 //
-//   bench_cli [rounds] [start-up runs]     (default 3 and 40)
+//   bench_cli [rounds] [start-up runs]     (default 3 and 40; 0 rounds: start-up only)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "BenchKit.h"
 #include "TestHome.h"
@@ -55,6 +57,15 @@ void clear(const QString& dir)
     QDir().mkpath(dir);
 }
 
+// CPU ms (user and system) of the children waited for so far: unlike wall
+// time, it does not grow with what else the machine runs.
+double childCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 void printStats(const char* what, const std::vector<double>& ms)
 {
     std::printf("%-34s median %8.2f ms\n", what, median(ms));
@@ -66,7 +77,7 @@ int main(int argc, char** argv)
     TestHome home;
     QCoreApplication app(argc, argv);
     BenchKit::quietLog();
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
+    const int rounds = argc > 1 ? qMax(0, atoi(argv[1])) : 3;
     const int startRuns = argc > 2 ? qMax(1, atoi(argv[2])) : 40;
     const QString cli = QStringLiteral(PLUMORA_CLI_PATH);
 
@@ -141,17 +152,22 @@ int main(int argc, char** argv)
         std::printf("round %d: plumora-cli %.0f ms, xargs at nice 10 %.0f ms, xargs %.0f ms\n", round, c, n, d);
         std::fflush(stdout);
     }
-    std::printf("\n%d clips 1280x720 10 s, two areas, two at a time\n", kClips);
-    std::printf("wall-time ratio plumora-cli / xargs at nice 10: %.3f (target <= 1.05)\n", median(niceRatios));
-    std::printf("wall-time ratio plumora-cli / xargs:            %.3f\n", median(ratios));
-    std::printf("command line's cost per file against xargs at nice 10: %.1f ms\n",
-                (median(cliMs) - median(niceMs)) / kClips);
+    if (rounds > 0) {
+        std::printf("\n%d clips 1280x720 10 s, two areas, two at a time\n", kClips);
+        std::printf("wall-time ratio plumora-cli / xargs at nice 10: %.3f (target <= 1.05)\n", median(niceRatios));
+        std::printf("wall-time ratio plumora-cli / xargs:            %.3f\n", median(ratios));
+        std::printf("command line's cost per file against xargs at nice 10: %.1f ms\n",
+                    (median(cliMs) - median(niceMs)) / kClips);
+    }
 
     // Start-up: the program's own time before any file work.
     std::vector<double> trueMs, helpMs, probeMs, ffprobeMs;
+    double helpCpu = 0;
     for (int i = 0; i < startRuns; ++i) {
         trueMs.push_back(runMs("true", {}));
+        const double before = childCpuMs();
         helpMs.push_back(runMs(cli, {"--help"}));
+        helpCpu += childCpuMs() - before;
         probeMs.push_back(runMs(cli, {"probe", clips.first()}));
         ffprobeMs.push_back(runMs("ffprobe", {"-v", "error", "-show_streams", clips.first()}));
     }
@@ -170,5 +186,6 @@ int main(int argc, char** argv)
     printStats("ffprobe -show_streams clip", ffprobeMs);
     std::printf("plumora-cli start-up per file (--help - true): %.1f ms (target <= 50)\n",
                 median(helpMs) - median(trueMs));
+    std::printf("plumora-cli --help CPU time per run: %.1f ms\n", helpCpu / startRuns);
     return 0;
 }
