@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
@@ -71,7 +73,10 @@ private slots:
     void dependencies();
     void validators_data();
     void validators();
+    void manualPagesRenderWithoutWarnings_data();
+    void manualPagesRenderWithoutWarnings();
     void lintianFindsNoError();
+    void commandLineRunsWithoutDisplay();
     void installedCopyRunsWithoutTheSourceFolder();
 
 private:
@@ -101,19 +106,23 @@ void TestPackage::contents_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("iconSize");  // 0: not a PNG icon
-    QTest::newRow("program") << "usr/lib/plumora/plumora" << 0;
-    QTest::newRow("command") << "usr/bin/plumora" << 0;
+    QTest::addColumn<QString>("leadsTo");  // an executable's real file, empty for data
+    const QString program = "usr/lib/plumora/plumora";
+    QTest::newRow("program") << program << 0 << program;
+    QTest::newRow("command") << "usr/bin/plumora" << 0 << program;
+    QTest::newRow("command line") << "usr/bin/plumora-cli" << 0 << "usr/bin/plumora-cli";
 #if PLUMORA_HAS_FETCHKIT
-    QTest::newRow("download library") << "usr/lib/plumora/libfetchkit.so" << 0;
+    QTest::newRow("download library") << "usr/lib/plumora/libfetchkit.so" << 0 << QString();
 #endif
-    QTest::newRow("desktop entry") << "usr/share/applications/app.plumora.Plumora.desktop" << 0;
-    QTest::newRow("metainfo") << "usr/share/metainfo/app.plumora.Plumora.metainfo.xml" << 0;
-    QTest::newRow("manual page") << "usr/share/man/man1/plumora.1.gz" << 0;
-    QTest::newRow("copyright") << "usr/share/doc/plumora/copyright" << 0;
-    QTest::newRow("scalable icon") << "usr/share/icons/hicolor/scalable/apps/plumora.svg" << 0;
+    QTest::newRow("desktop entry") << "usr/share/applications/app.plumora.Plumora.desktop" << 0 << QString();
+    QTest::newRow("metainfo") << "usr/share/metainfo/app.plumora.Plumora.metainfo.xml" << 0 << QString();
+    QTest::newRow("manual page") << "usr/share/man/man1/plumora.1.gz" << 0 << QString();
+    QTest::newRow("command line manual page") << "usr/share/man/man1/plumora-cli.1.gz" << 0 << QString();
+    QTest::newRow("copyright") << "usr/share/doc/plumora/copyright" << 0 << QString();
+    QTest::newRow("scalable icon") << "usr/share/icons/hicolor/scalable/apps/plumora.svg" << 0 << QString();
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
         QTest::newRow(qPrintable(QString("icon %1").arg(size)))
-            << QString("usr/share/icons/hicolor/%1x%1/apps/plumora.png").arg(size) << size;
+            << QString("usr/share/icons/hicolor/%1x%1/apps/plumora.png").arg(size) << size << QString();
     }
 }
 
@@ -121,13 +130,15 @@ void TestPackage::contents()
 {
     QFETCH(QString, path);
     QFETCH(int, iconSize);
+    QFETCH(QString, leadsTo);
     const QFileInfo info(root() + "/" + path);
     QVERIFY2(info.exists(), qPrintable(path));
     QVERIFY(info.size() > 0);
-    if (path.contains("bin/") || path.endsWith("/plumora")) {
-        // The command is a link that leads to the program inside the package.
+    if (!leadsTo.isEmpty()) {
+        // A command is the program itself or a link that leads to it inside
+        // the package.
         QVERIFY(info.isExecutable());
-        QCOMPARE(info.canonicalFilePath(), QFileInfo(root() + "/usr/lib/plumora/plumora").canonicalFilePath());
+        QCOMPARE(info.canonicalFilePath(), QFileInfo(root() + "/" + leadsTo).canonicalFilePath());
     }
     if (iconSize) {
         const QImage icon(info.filePath());
@@ -168,6 +179,26 @@ void TestPackage::validators()
     QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
 }
 
+void TestPackage::manualPagesRenderWithoutWarnings_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("window") << "plumora.1.gz";
+    QTest::newRow("command line") << "plumora-cli.1.gz";
+}
+
+void TestPackage::manualPagesRenderWithoutWarnings()
+{
+    QFETCH(QString, page);
+    if (QStandardPaths::findExecutable("groff").isEmpty())
+        QSKIP("groff is not installed (./scripts/setup installs it)");
+    // All of groff's warnings on; a page man shows with a mistake in it
+    // still exits 0, so its messages are the verdict.
+    const Run r = run("sh", {"-c", "gzip -dc \"$0\" | groff -man -ww -z",
+                             root() + "/usr/share/man/man1/" + page});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+}
+
 void TestPackage::lintianFindsNoError()
 {
     const Run r = run("lintian", {"--tag-display-limit", "0", m_deb}, 300000);
@@ -180,6 +211,28 @@ void TestPackage::lintianFindsNoError()
     }
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     QVERIFY2(r.code == 0 || r.code == 2, qPrintable(r.err));  // 2: tags below error found
+}
+
+void TestPackage::commandLineRunsWithoutDisplay()
+{
+    const QString clip = m_scratch.path() + "/cli-clip.mp4";
+    const Run make = run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1",
+                                    "-c:v", "libx264", "-pix_fmt", "yuv420p", "-y", clip});
+    QVERIFY2(make.code == 0, qPrintable(make.err));
+    // As over ssh: no display, no runtime folder of a session.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        env.remove(name);
+    env.insert("HOME", m_scratch.path() + "/cli-home");
+    QProcess cli;
+    cli.setProcessEnvironment(env);
+    cli.start(root() + "/usr/bin/plumora-cli", {"probe", "--json", clip});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    const QJsonObject probe = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    QCOMPARE(probe.value("width").toInt(), 320);
+    QCOMPARE(probe.value("height").toInt(), 240);
 }
 
 void TestPackage::installedCopyRunsWithoutTheSourceFolder()
