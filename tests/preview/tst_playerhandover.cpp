@@ -67,9 +67,10 @@ private slots:
         // One 4K picture is 12 MB; a queue would hold one per frame decoded.
         QVERIFY2(blocked - before < 60, qPrintable(QString("%1 -> %2 MB").arg(before).arg(blocked)));
 
-        // Playback went on meanwhile and goes on now.
+        // Playback went on meanwhile and goes on now. How far depends on how
+        // fast a loaded machine decodes 4K; a stall would leave it in place.
         const double after = panel.player()->currentPositionSeconds();
-        QVERIFY2(after > at + 1.0, qPrintable(QString("%1 -> %2").arg(at).arg(after)));
+        QVERIFY2(after > at + 0.25, qPrintable(QString("%1 -> %2").arg(at).arg(after)));
         QTRY_VERIFY_WITH_TIMEOUT(panel.player()->currentPositionSeconds() > after + 0.5, 30000);
         QCOMPARE(panel.container()->getVideoSize(), QSize(3840, 2160));
     }
