@@ -19,10 +19,14 @@ constexpr double kMeasurableSpread = 6.0;
 constexpr double kMinRingSlope = 0.7;
 // Film grain (levels) enough to tell a still logo from a still picture.
 constexpr double kMinGrain = 0.5;
-// Share of the surround's grain that even the rect's quieter pixels (the
-// 15th percentile) keep when no logo covers any of them; an opaque logo
-// keeps none, a half-transparent one half.
-constexpr double kNoLogoGrain = 0.78;
+// A pixel whose grain falls below this share of its surround's lies under a
+// logo: an opaque logo keeps none, a 40 % one 0.6, grain alone about one.
+constexpr double kQuietRatio = 0.85;
+// Fewer quiet pixels than this share of the rect are chance, not a logo.
+constexpr double kMinLogoShare = 0.01;
+// How far (pixels at 720 lines) the quiet pixels are grown to take in a soft
+// shadow's faint tail, whose grain loss is too small to see.
+constexpr double kShadowReach = 3.0;
 // A logo's standing edges must outdo the surround's this much, on the 98th
 // percentile of the mean gradient (Sobel units), to count as a logo.
 constexpr double kStandingEdgeGain = 1.5;
@@ -40,11 +44,44 @@ cv::Mat grown(const cv::Size& size, const cv::Rect& r, int by)
     return m;
 }
 
-// Fills the rect of a float map from its surround.
-cv::Mat interpolateInto(const cv::Mat& map, const cv::Rect& r)
+// Fills the rect (grown by one) of a float map from the lines just outside
+// it, each side weighted by its inverse distance. The lines are smoothed
+// along their length first: the maps are noisy per pixel. (Telea's
+// inpainting of float maps overshoots several-fold on smooth fields.)
+cv::Mat interpolateInto(const cv::Mat& map, const cv::Rect& rect)
 {
-    cv::Mat out;
-    cv::inpaint(map, grown(map.size(), r, 1), out, 5, cv::INPAINT_TELEA);
+    cv::Mat out = map.clone();
+    const cv::Rect r(rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2);
+    const int x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+    const bool hasL = x0 >= 1, hasR = x1 < map.cols, hasT = y0 >= 1, hasB = y1 < map.rows;
+    auto line = [&](const cv::Mat& src) {
+        cv::Mat l;
+        cv::blur(src, l, cv::Size(src.cols > 1 ? 5 : 1, src.rows > 1 ? 5 : 1), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        return l;
+    };
+    const cv::Rect cols(0, std::max(0, y0), map.cols, std::min(map.rows, y1) - std::max(0, y0));
+    const cv::Rect rows(std::max(0, x0), 0, std::min(map.cols, x1) - std::max(0, x0), map.rows);
+    const cv::Mat left = hasL ? line(map(cv::Rect(x0 - 1, cols.y, 1, cols.height))) : cv::Mat();
+    const cv::Mat right = hasR ? line(map(cv::Rect(x1, cols.y, 1, cols.height))) : cv::Mat();
+    const cv::Mat top = hasT ? line(map(cv::Rect(rows.x, y0 - 1, rows.width, 1))) : cv::Mat();
+    const cv::Mat bottom = hasB ? line(map(cv::Rect(rows.x, y1, rows.width, 1))) : cv::Mat();
+    for (int y = cols.y; y < cols.y + cols.height; ++y) {
+        for (int x = rows.x; x < rows.x + rows.width; ++x) {
+            double sum = 0, weight = 0;
+            auto take = [&](bool has, const cv::Mat& l, int i, int dist) {
+                if (has) {
+                    sum += l.at<float>(i) / dist;
+                    weight += 1.0 / dist;
+                }
+            };
+            take(hasL, left, y - cols.y, x - x0 + 1);
+            take(hasR, right, y - cols.y, x1 - x);
+            take(hasT, top, x - rows.x, y - y0 + 1);
+            take(hasB, bottom, x - rows.x, y1 - y);
+            if (weight > 0)
+                out.at<float>(y, x) = float(sum / weight);
+        }
+    }
     return out;
 }
 
@@ -74,14 +111,27 @@ void meanAndSpread(const FillWindow& s, int plane, cv::Mat& mean, cv::Mat& sprea
     spread.convertTo(spread, CV_32F);
 }
 
-bool noLogo(const cv::Mat& spread, const cv::Mat& expected)
+// The spread of each pixel over the spread its background should have, on
+// 3x3 boxes of variance: grain alone leaves it near one, a logo lowers it
+// by its opacity.
+cv::Mat spreadRatio(const cv::Mat& spread, const cv::Mat& expected)
 {
-    const cv::Mat ratio = spread / cv::max(expected, 0.1);
-    std::vector<float> v(ratio.begin<float>(), ratio.end<float>());
-    if (v.empty())
+    cv::Mat var, ev;
+    cv::boxFilter(spread.mul(spread), var, -1, cv::Size(3, 3));
+    cv::boxFilter(expected.mul(expected), ev, -1, cv::Size(3, 3));
+    cv::Mat ratio;
+    cv::sqrt(var / cv::max(ev, 0.01), ratio);
+    return ratio;
+}
+
+// Counting quiet pixels, not a percentile: thin strokes may cover only a
+// few percent of a rectangle and are still a logo.
+bool noLogo(const cv::Mat& ratio)
+{
+    if (ratio.empty())
         return false;
-    std::nth_element(v.begin(), v.begin() + v.size() * 15 / 100, v.end());
-    return v[v.size() * 15 / 100] >= kNoLogoGrain;
+    const cv::Mat quiet = ratio < kQuietRatio;
+    return cv::countNonZero(quiet) < kMinLogoShare * ratio.total();
 }
 
 // The temporal mean of the luma gradient's size: a standing logo keeps its
@@ -245,16 +295,13 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     cv::Mat safe = cv::max(alpha, 0.05);
     logoY = (mean - (1.0 - alpha).mul(meanBackground)) / safe;
     const bool fitted = a.cameraMoves && fitAgainstMotion(s, r, alpha, logoY);
-    a.shapeKnown = fitted || a.backgroundChange >= kMeasurableSpread;
-    cv::Mat near;
-    if (a.shapeKnown && !fitted)
-        near = nearStandingEdges(s, r);
-    const bool nothing = (a.backgroundChange >= kMinGrain && noLogo(spread(r), expected(r)))
-        || (a.shapeKnown && !fitted && near.empty());
-    if (nothing) {
+    // Grain alone shows the shape where the picture hardly changes: a logo
+    // takes away its share of it.
+    a.shapeKnown = fitted || a.backgroundChange >= kMinGrain;
+    const cv::Mat ratio = spreadRatio(spread, expected)(r);
+    if (a.backgroundChange >= kMinGrain && noLogo(ratio)) {
         // Grain runs through the rect as through its surround: nothing is
         // blended in there, so nothing is taken out.
-        a.shapeKnown = true;
         a.alpha = cv::Mat::zeros(r.size(), CV_8UC1);
         for (int p = 0; p < 3; ++p)
             a.logo[p] = cv::Mat::zeros(p == 0 ? r.size() : r.size() / 2, CV_8UC1);
@@ -265,6 +312,22 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
         for (int p = 0; p < 3; ++p)
             a.logo[p] = cv::Mat::zeros(p == 0 ? r.size() : r.size() / 2, CV_8UC1);
         a.fill = MethodProbe::choose(s, r, a.alpha, true, true, CleanFillMethod::Delogo);
+        return a;
+    }
+    cv::Mat near;
+    if (!fitted && a.backgroundChange >= kMeasurableSpread)
+        near = nearStandingEdges(s, r);
+    if (!fitted && near.empty()) {
+        // No opacity can be trusted: the quiet pixels, grown over a soft
+        // shadow's tail, count as opaque and are filled.
+        cv::Mat quiet = ratio < kQuietRatio;
+        cv::medianBlur(quiet, quiet, 3);
+        const int reach = std::max(1, int(std::lround(kShadowReach * s.hoods[0]->planes[0].rows / 720.0)));
+        cv::dilate(quiet, quiet, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * reach + 1, 2 * reach + 1)));
+        a.alpha = quiet;
+        for (int p = 0; p < 3; ++p)
+            a.logo[p] = cv::Mat::zeros(p == 0 ? r.size() : r.size() / 2, CV_8UC1);
+        a.fill = MethodProbe::choose(s, r, quiet, true, true, CleanFillMethod::Inpaint);
         return a;
     }
 
