@@ -28,6 +28,16 @@ cv::Mat inHood(const cv::Mat& rectMask, const cv::Size& hood, const cv::Rect& re
     return m;
 }
 
+// Whether most of the logo is see-through. A logo with an opaque body is
+// filled whole: unblending just its soft edge gains nothing there, and a
+// wrong edge would feed its error into the fill of the body.
+bool mostlySeeThrough(const AreaAnalysis& area)
+{
+    const int logo = cv::countNonZero(area.alpha >= AreaCleaner::kLogoAlpha);
+    const int opaque = cv::countNonZero(area.alpha > AreaCleaner::kOpaqueAlpha);
+    return logo > 0 && opaque * 2 < logo;
+}
+
 cv::Mat alphaBand(const AreaAnalysis& area, int plane, int low, int high)
 {
     cv::Mat over = area.mask(plane, low), beyond = area.mask(plane, high + 1);
@@ -56,7 +66,8 @@ YuvFrame AreaCleaner::clean(const FillWindow& window, const AreaAnalysis& area, 
             const int top = method == CleanFillMethod::Unblend ? kMaxUnblendAlpha : kOpaqueAlpha;
             // Where the camera's motion shows the background, it beats
             // unblending, whose error grows with the opacity's.
-            const bool unblend = area.shapeKnown && !(automatic && area.fill == CleanFillMethod::Motion);
+            const bool unblend = area.shapeKnown
+                && !(automatic && (area.fill == CleanFillMethod::Motion || !mostlySeeThrough(area)));
             const cv::Mat partial = unblend ? alphaBand(area, p, kLogoAlpha, top) : cv::Mat::zeros(logo.size(), CV_8UC1);
             UnblendFill::fill(plane, rect, area.alphaF(p), area.logo[p], partial);
             rest = inHood(logo & ~partial, plane.size(), rect, grow);

@@ -17,6 +17,12 @@ constexpr double kMeasurableSpread = 6.0;
 // The fit on the surround, where nothing is blended, must find the
 // background again at least this well for motion's fit to count.
 constexpr double kMinRingSlope = 0.7;
+constexpr double kMinRingFit = 0.0;
+// Ghost check: the surround band (pixels) it calibrates on, and how far
+// (levels, or times the band's median error) an unblended mean may stray.
+constexpr int kGhostBand = 8;
+constexpr double kMinGhost = 4.0;
+constexpr double kGhostGain = 3.0;
 // Film grain (levels) enough to tell a still logo from a still picture.
 constexpr double kMinGrain = 0.5;
 // A pixel whose grain falls below this share of its surround's lies under a
@@ -184,6 +190,41 @@ cv::Mat nearStandingEdges(const FillWindow& s, const cv::Rect& r)
     return near;
 }
 
+// Unblending with a wrong opacity or colour leaves a ghost of the logo that
+// stands still: the temporal mean of the unblended pixels strays from the
+// mean background interpolated in from around. How far the interpolation
+// itself strays is measured on a band of the surround first. Pixels with a
+// ghost count as opaque (they are filled); when most see-through pixels
+// have one, no unblending is trusted in the area.
+void distrustGhosts(const cv::Mat& mean, const cv::Rect& r, const cv::Mat& logo, cv::Mat& alpha8)
+{
+    const cv::Size size = mean.size();
+    const cv::Rect outer = cv::Rect(r.x - kGhostBand, r.y - kGhostBand, r.width + 2 * kGhostBand, r.height + 2 * kGhostBand)
+        & cv::Rect(2, 2, size.width - 4, size.height - 4);
+    const cv::Mat band = grown(size, outer, 0) & ~grown(size, r, 1);
+    cv::Mat bandError;
+    cv::absdiff(interpolateInto(mean, outer), mean, bandError);
+    const double limit = std::max(kMinGhost, kGhostGain * percentile(bandError, band, 50));
+    const cv::Mat meanBackground = interpolateInto(mean, r)(r);
+    int partial = 0, ghosts = 0;
+    for (int y = 0; y < r.height; ++y) {
+        for (int x = 0; x < r.width; ++x) {
+            uchar& a8 = alpha8.at<uchar>(y, x);
+            if (a8 < AreaCleaner::kLogoAlpha || a8 > AreaCleaner::kOpaqueAlpha)
+                continue;
+            const double av = a8 / 255.0;
+            const double unblended = (mean.at<float>(r.y + y, r.x + x) - av * logo.at<uchar>(y, x)) / (1.0 - av);
+            ++partial;
+            if (std::abs(unblended - meanBackground.at<float>(y, x)) > limit) {
+                a8 = 255;
+                ++ghosts;
+            }
+        }
+    }
+    if (ghosts * 2 > partial)
+        alpha8.setTo(255, alpha8 >= AreaCleaner::kLogoAlpha);
+}
+
 bool cameraMoves(const FillWindow& s)
 {
     int moving = 0;
@@ -204,7 +245,8 @@ bool fitAgainstMotion(const FillWindow& s, const cv::Rect& r, cv::Mat& alpha, cv
     const cv::Size size = s.hoods[0]->planes[0].size();
     const cv::Mat ring = grown(size, r, 12) & ~grown(size, r, 3);
     const cv::Mat fill = grown(size, r, 0) | ring, exclude = grown(size, r, 2);
-    cv::Mat so = cv::Mat::zeros(size, CV_64F), sb = so.clone(), sob = so.clone(), sbb = so.clone(), n = so.clone();
+    cv::Mat so = cv::Mat::zeros(size, CV_64F), sb = so.clone(), sob = so.clone(), sbb = so.clone(), soo = so.clone(),
+            n = so.clone();
     for (int i = 0; i < s.hoods.size(); ++i) {
         FillWindow w;
         const int from = std::max(0, i - kPredictRadius), to = std::min(int(s.hoods.size()) - 1, i + kPredictRadius);
@@ -222,6 +264,7 @@ bool fitAgainstMotion(const FillWindow& s, const cv::Rect& r, cv::Mat& alpha, cv
         cv::add(sb, b, sb, valid);
         cv::add(sob, o.mul(b), sob, valid);
         cv::add(sbb, b.mul(b), sbb, valid);
+        cv::add(soo, o.mul(o), soo, valid);
         cv::add(n, 1.0, n, valid);
     }
     auto slopeAt = [&](int y, int x, double* mo, double* mb) {
@@ -235,17 +278,26 @@ bool fitAgainstMotion(const FillWindow& s, const cv::Rect& r, cv::Mat& alpha, cv
             return -1.0; // the predicted background hardly varies: no fit
         return (sob.at<double>(y, x) / k - *mo * *mb) / vb;
     };
-    std::vector<float> ringSlopes;
+    // How much of the surround's change the prediction explains (the
+    // squared correlation): a picture that changes by itself, not by the
+    // camera, fits poorly however the slope comes out.
+    std::vector<float> ringSlopes, ringFits;
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
             double mo, mb;
             const double sl = ring.at<uchar>(y, x) ? slopeAt(y, x, &mo, &mb) : -1;
-            if (sl >= 0)
-                ringSlopes.push_back(float(sl));
+            if (sl < 0)
+                continue;
+            ringSlopes.push_back(float(sl));
+            const double k = n.at<double>(y, x);
+            const double vo = soo.at<double>(y, x) / k - mo * mo, vb = sbb.at<double>(y, x) / k - mb * mb;
+            const double cov = sob.at<double>(y, x) / k - mo * mb;
+            ringFits.push_back(vo > 0 ? float(cov * cov / (vo * vb)) : 0.f);
         }
     }
     const double ringSlope = median(ringSlopes);
-    if (ringSlopes.size() < 20 || ringSlope < kMinRingSlope)
+    fprintf(stderr, "DBG ring slope %f fit %f n %d\n", ringSlope, median(ringFits), int(ringFits.size()));
+    if (ringSlopes.size() < 20 || ringSlope < kMinRingSlope || median(ringFits) < kMinRingFit)
         return false;
     for (int y = r.y; y < r.y + r.height; ++y) {
         for (int x = r.x; x < r.x + r.width; ++x) {
@@ -337,8 +389,9 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     alpha8.setTo(0, alpha8 < AreaCleaner::kLogoAlpha);
     if (!near.empty())
         alpha8.setTo(0, ~near);
-    a.alpha = alpha8;
     logoY(r).convertTo(a.logo[0], CV_8U);
+    distrustGhosts(mean, r, a.logo[0], alpha8);
+    a.alpha = alpha8;
 
     const cv::Mat alphaC = a.alphaF(1);
     const cv::Rect rc(r.x / 2, r.y / 2, r.width / 2, r.height / 2);
