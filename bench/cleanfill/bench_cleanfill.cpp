@@ -99,8 +99,8 @@ int main(int argc, char** argv)
                     cv::Mat err;
                     cv::absdiff(est, truth(ar), err);
                     cv::Mat inLogo = truth(ar) > 0.2;
-                    std::printf("# %s: shape %d camera %d spread %.2f alpha err %.3f (in logo %.3f), logo Y in logo %.1f\n",
-                                qPrintable(clipName), aa.shapeKnown, aa.cameraMoves, aa.backgroundChange, cv::mean(err)[0],
+                    std::printf("# %s: shape %d camera %d spread %.2f grain %.2f alpha err %.3f (in logo %.3f), logo Y in logo %.1f\n",
+                                qPrintable(clipName), aa.shapeKnown, aa.cameraMoves, aa.backgroundChange, aa.grain, cv::mean(err)[0],
                                 cv::mean(err, inLogo)[0], cv::mean(aa.logo[0], inLogo)[0]);
                 }
                 for (CleanFillMethod m : methods) {

@@ -17,6 +17,7 @@ struct AreaAnalysis {
     bool shapeKnown = false;
     bool cameraMoves = false; // most frames are shifted copies of their neighbours
     double backgroundChange = 0; // median temporal deviation around the rect, levels
+    double grain = 0; // the picture's film grain around the rect (luma deviation, levels)
     // What Automatic fills with where unblending does not reach: Motion or
     // Inpaint, or Delogo for a rectangle of unknown shape.
     CleanFillMethod fill = CleanFillMethod::Inpaint;
@@ -26,6 +27,11 @@ struct AreaAnalysis {
     // The pixels whose opacity reaches `minAlpha` (0..255), as a 0/255 mask
     // over the rect at the given plane's resolution.
     cv::Mat mask(int plane, int minAlpha) const;
+    // Whether most of the logo is see-through (below AreaCleaner's
+    // kOpaqueAlpha). A logo with an opaque body is filled whole: unblending
+    // just its soft edge gains nothing, and a wrong edge would feed its
+    // error into the fill of the body.
+    bool seeThrough() const;
     // Opacity as 0..1 floats at the given plane's resolution.
     cv::Mat alphaF(int plane) const;
 };

@@ -13,6 +13,9 @@ class AreaCleaner
 public:
     static constexpr int kLogoAlpha = 26; // about 10 %: lighter pixels are background
     static constexpr int kOpaqueAlpha = 191; // about 75 %: noise grows fourfold beyond
+    // Share of the measured grain given back to filled pixels (Automatic,
+    // Motion, Inpaint): what the fill's own residual noise lacks.
+    static constexpr double kGrainShare = 0.6;
 
     // Returns the current frame's hood with the area filled.
     static YuvFrame clean(const FillWindow& window, const AreaAnalysis& area, CleanFillMethod method);

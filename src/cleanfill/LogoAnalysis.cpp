@@ -18,6 +18,10 @@ constexpr double kMeasurableSpread = 6.0;
 // background again at least this well for motion's fit to count.
 constexpr double kMinRingSlope = 0.7;
 constexpr double kMinRingFit = 0.0;
+// Frames sampled for the grain, and the most grain (levels) believed: more
+// is the picture's own texture.
+constexpr int kGrainFrames = 8;
+constexpr double kMaxGrain = 4.0;
 // Ghost check: the surround band (pixels) it calibrates on, and how far
 // (levels, or times the band's median error) an unblended mean may stray.
 constexpr int kGhostBand = 8;
@@ -225,6 +229,32 @@ void distrustGhosts(const cv::Mat& mean, const cv::Rect& r, const cv::Mat& logo,
         alpha8.setTo(255, alpha8 >= AreaCleaner::kLogoAlpha);
 }
 
+// Film grain from single frames: the median response of a kernel blind to
+// flat and sloping picture (Immerkaer's), on the surround. Texture counts as
+// grain there, so the temporal spread (grain where the picture stands still)
+// and a ceiling bound it.
+double grainOf(const FillWindow& s, const cv::Mat& ring, double spread)
+{
+    const cv::Mat kernel = (cv::Mat_<float>(3, 3) << 1, -2, 1, -2, 4, -2, 1, -2, 1);
+    std::vector<float> v;
+    const int step = std::max(1, int(s.hoods.size()) / kGrainFrames);
+    for (int i = 0; i < s.hoods.size(); i += step) {
+        cv::Mat f, response;
+        s.hoods[i]->planes[0].convertTo(f, CV_32F);
+        cv::filter2D(f, response, CV_32F, kernel);
+        response = cv::abs(response);
+        for (int y = 1; y < ring.rows - 1; ++y) {
+            for (int x = 1; x < ring.cols - 1; ++x) {
+                if (ring.at<uchar>(y, x))
+                    v.push_back(response.at<float>(y, x));
+            }
+        }
+    }
+    // |N(0, 6 sigma)| has its median at 0.6745 * 6 sigma.
+    const double sigma = median(v) / (0.6745 * 6);
+    return std::min({sigma, spread, kMaxGrain});
+}
+
 bool cameraMoves(const FillWindow& s)
 {
     int moving = 0;
@@ -336,6 +366,7 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     }
     a.backgroundChange = median(ringSpread);
     a.cameraMoves = cameraMoves(s);
+    a.grain = grainOf(s, ring, a.backgroundChange);
 
     // Opacity from the spread ratio first; motion's fit replaces it where it holds.
     const cv::Mat expected = interpolateInto(spread, r);
@@ -407,6 +438,8 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     // partial pixels and the fill the rest.
     cv::Mat shape = a.mask(0, AreaCleaner::kLogoAlpha);
     cv::dilate(shape, shape, cv::Mat());
-    a.fill = MethodProbe::choose(s, r, shape, true, false, CleanFillMethod::Inpaint);
+    // The rectangle's interpolation may win only where nothing is unblended:
+    // it overwrites the whole rectangle.
+    a.fill = MethodProbe::choose(s, r, shape, true, !a.seeThrough(), CleanFillMethod::Inpaint);
     return a;
 }
