@@ -28,9 +28,7 @@ struct AreaAnalysis {
     // over the rect at the given plane's resolution.
     cv::Mat mask(int plane, int minAlpha) const;
     // Whether most of the logo is see-through (below AreaCleaner's
-    // kOpaqueAlpha). A logo with an opaque body is filled whole: unblending
-    // just its soft edge gains nothing, and a wrong edge would feed its
-    // error into the fill of the body.
+    // kOpaqueAlpha), so that unblending does most of the work.
     bool seeThrough() const;
     // Opacity as 0..1 floats at the given plane's resolution.
     cv::Mat alphaF(int plane) const;

@@ -79,9 +79,17 @@ YuvFrame AreaCleaner::clean(const FillWindow& window, const AreaAnalysis& area, 
             const int top = method == CleanFillMethod::Unblend ? kMaxUnblendAlpha : kOpaqueAlpha;
             // Where the camera's motion shows the background, it beats
             // unblending, whose error grows with the opacity's.
-            const bool unblend = area.shapeKnown
-                && !(automatic && (area.fill == CleanFillMethod::Motion || !area.seeThrough()));
-            const cv::Mat partial = unblend ? alphaBand(area, p, kLogoAlpha, top) : cv::Mat::zeros(logo.size(), CV_8UC1);
+            const bool unblend = area.shapeKnown && !(automatic && area.fill == CleanFillMethod::Motion);
+            cv::Mat partial = unblend ? alphaBand(area, p, kLogoAlpha, top) : cv::Mat::zeros(logo.size(), CV_8UC1);
+            if (automatic) {
+                // An opaque body's soft edge goes with the body into the
+                // fill: unblending it gains nothing, and a wrong edge would
+                // feed its error into the body's fill.
+                cv::Mat body = area.mask(p, kOpaqueAlpha + 1);
+                const int reach = p == 0 ? 2 : 1;
+                cv::dilate(body, body, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * reach + 1, 2 * reach + 1)));
+                partial &= ~body;
+            }
             UnblendFill::fill(plane, rect, area.alphaF(p), area.logo[p], partial);
             rest = inHood(logo & ~partial, plane.size(), rect, grow);
             // The grown edge must not overwrite pixels just unblended.

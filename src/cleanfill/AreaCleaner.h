@@ -15,7 +15,7 @@ public:
     static constexpr int kOpaqueAlpha = 191; // about 75 %: noise grows fourfold beyond
     // Share of the measured grain given back to filled pixels (Automatic,
     // Motion, Inpaint): what the fill's own residual noise lacks.
-    static constexpr double kGrainShare = 0.6;
+    static constexpr double kGrainShare = 0.5;
 
     // Returns the current frame's hood with the area filled.
     static YuvFrame clean(const FillWindow& window, const AreaAnalysis& area, CleanFillMethod method);

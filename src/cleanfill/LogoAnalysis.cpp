@@ -17,7 +17,9 @@ constexpr double kMeasurableSpread = 6.0;
 // The fit on the surround, where nothing is blended, must find the
 // background again at least this well for motion's fit to count.
 constexpr double kMinRingSlope = 0.7;
-constexpr double kMinRingFit = 0.0;
+// Share of the surround's change (squared correlation) the prediction must
+// explain: a picture changing by itself explains little however the slope is.
+constexpr double kMinRingFit = 0.5;
 // Frames sampled for the grain, and the most grain (levels) believed: more
 // is the picture's own texture.
 constexpr int kGrainFrames = 8;
@@ -27,6 +29,7 @@ constexpr double kMaxGrain = 4.0;
 constexpr int kGhostBand = 8;
 constexpr double kMinGhost = 4.0;
 constexpr double kGhostGain = 3.0;
+constexpr double kMaxGhostBase = 4.0;
 // Film grain (levels) enough to tell a still logo from a still picture.
 constexpr double kMinGrain = 0.5;
 // A pixel whose grain falls below this share of its surround's lies under a
@@ -208,7 +211,10 @@ void distrustGhosts(const cv::Mat& mean, const cv::Rect& r, const cv::Mat& logo,
     const cv::Mat band = grown(size, outer, 0) & ~grown(size, r, 1);
     cv::Mat bandError;
     cv::absdiff(interpolateInto(mean, outer), mean, bandError);
-    const double limit = std::max(kMinGhost, kGhostGain * percentile(bandError, band, 50));
+    const double bandMedian = percentile(bandError, band, 50);
+    if (bandMedian > kMaxGhostBase)
+        return; // a textured mean: the interpolation cannot tell a ghost
+    const double limit = std::max(kMinGhost, kGhostGain * bandMedian);
     const cv::Mat meanBackground = interpolateInto(mean, r)(r);
     int partial = 0, ghosts = 0;
     for (int y = 0; y < r.height; ++y) {
@@ -326,7 +332,6 @@ bool fitAgainstMotion(const FillWindow& s, const cv::Rect& r, cv::Mat& alpha, cv
         }
     }
     const double ringSlope = median(ringSlopes);
-    fprintf(stderr, "DBG ring slope %f fit %f n %d\n", ringSlope, median(ringFits), int(ringFits.size()));
     if (ringSlopes.size() < 20 || ringSlope < kMinRingSlope || median(ringFits) < kMinRingFit)
         return false;
     for (int y = r.y; y < r.y + r.height; ++y) {
