@@ -46,6 +46,7 @@ QByteArray Analysis::toBytes() const
         writeMap(s, a.alpha);
         for (const cv::Mat& l : a.logo)
             writeMap(s, l);
+        writeMap(s, a.ghost.empty() ? cv::Mat::zeros(a.alpha.size(), CV_8UC1) : a.ghost);
     }
     return qCompress(out);
 }
@@ -80,6 +81,8 @@ bool Analysis::fromBytes(const QByteArray& bytes, Analysis* out)
             if (!readMap(s, &area.logo[p]) || !sizeMatches(area.logo[p], area.rect, p))
                 return false;
         }
+        if (!readMap(s, &area.ghost) || !sizeMatches(area.ghost, area.rect, 0))
+            return false;
         if (!frame.contains(area.hood) || !area.hood.contains(area.rect) || area.rect.isEmpty())
             return false;
         a.areas.append(area);

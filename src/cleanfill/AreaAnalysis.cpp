@@ -29,3 +29,14 @@ bool AreaAnalysis::seeThrough() const
     const int opaque = cv::countNonZero(alpha > AreaCleaner::kOpaqueAlpha);
     return logo > 0 && opaque * 2 < logo;
 }
+
+cv::Mat AreaAnalysis::ghostMask(int plane) const
+{
+    if (ghost.empty())
+        return cv::Mat::zeros(plane == 0 ? alpha.size() : alpha.size() / 2, CV_8UC1);
+    if (plane == 0)
+        return ghost;
+    cv::Mat g;
+    cv::resize(ghost, g, cv::Size(ghost.cols / 2, ghost.rows / 2), 0, 0, cv::INTER_AREA);
+    return g > 0;
+}

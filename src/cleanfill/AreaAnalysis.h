@@ -23,6 +23,9 @@ struct AreaAnalysis {
     CleanFillMethod fill = CleanFillMethod::Inpaint;
     cv::Mat alpha; // logo opacity 0..255, luma resolution
     cv::Mat logo[3]; // the logo's own colour per plane
+    // 255 where unblending would leave a ghost of the logo (a wrong opacity
+    // or colour): those pixels are filled instead. Luma resolution.
+    cv::Mat ghost;
 
     // The pixels whose opacity reaches `minAlpha` (0..255), as a 0/255 mask
     // over the rect at the given plane's resolution.
@@ -30,6 +33,8 @@ struct AreaAnalysis {
     // Whether most of the logo is see-through (below AreaCleaner's
     // kOpaqueAlpha), so that unblending does most of the work.
     bool seeThrough() const;
+    // The ghost map at the given plane's resolution (0/255).
+    cv::Mat ghostMask(int plane) const;
     // Opacity as 0..1 floats at the given plane's resolution.
     cv::Mat alphaF(int plane) const;
 };

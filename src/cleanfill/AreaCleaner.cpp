@@ -81,6 +81,7 @@ YuvFrame AreaCleaner::clean(const FillWindow& window, const AreaAnalysis& area, 
             // unblending, whose error grows with the opacity's.
             const bool unblend = area.shapeKnown && !(automatic && area.fill == CleanFillMethod::Motion);
             cv::Mat partial = unblend ? alphaBand(area, p, kLogoAlpha, top) : cv::Mat::zeros(logo.size(), CV_8UC1);
+            partial &= ~area.ghostMask(p);
             if (automatic) {
                 // An opaque body's soft edge goes with the body into the
                 // fill: unblending it gains nothing, and a wrong edge would

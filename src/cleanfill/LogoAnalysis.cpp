@@ -201,9 +201,9 @@ cv::Mat nearStandingEdges(const FillWindow& s, const cv::Rect& r)
 // stands still: the temporal mean of the unblended pixels strays from the
 // mean background interpolated in from around. How far the interpolation
 // itself strays is measured on a band of the surround first. Pixels with a
-// ghost count as opaque (they are filled); when most see-through pixels
-// have one, no unblending is trusted in the area.
-void distrustGhosts(const cv::Mat& mean, const cv::Rect& r, const cv::Mat& logo, cv::Mat& alpha8)
+// ghost are filled instead; when most see-through pixels
+// have one, no unblending is trusted in the area. Marks them in `ghost`.
+void distrustGhosts(const cv::Mat& mean, const cv::Rect& r, const cv::Mat& logo, const cv::Mat& alpha8, cv::Mat& ghost)
 {
     const cv::Size size = mean.size();
     const cv::Rect outer = cv::Rect(r.x - kGhostBand, r.y - kGhostBand, r.width + 2 * kGhostBand, r.height + 2 * kGhostBand)
@@ -219,20 +219,20 @@ void distrustGhosts(const cv::Mat& mean, const cv::Rect& r, const cv::Mat& logo,
     int partial = 0, ghosts = 0;
     for (int y = 0; y < r.height; ++y) {
         for (int x = 0; x < r.width; ++x) {
-            uchar& a8 = alpha8.at<uchar>(y, x);
+            const uchar a8 = alpha8.at<uchar>(y, x);
             if (a8 < AreaCleaner::kLogoAlpha || a8 > AreaCleaner::kOpaqueAlpha)
                 continue;
             const double av = a8 / 255.0;
             const double unblended = (mean.at<float>(r.y + y, r.x + x) - av * logo.at<uchar>(y, x)) / (1.0 - av);
             ++partial;
             if (std::abs(unblended - meanBackground.at<float>(y, x)) > limit) {
-                a8 = 255;
+                ghost.at<uchar>(y, x) = 255;
                 ++ghosts;
             }
         }
     }
     if (ghosts * 2 > partial)
-        alpha8.setTo(255, alpha8 >= AreaCleaner::kLogoAlpha);
+        ghost.setTo(255, alpha8 >= AreaCleaner::kLogoAlpha);
 }
 
 // Film grain from single frames: the median response of a kernel blind to
@@ -426,7 +426,8 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     if (!near.empty())
         alpha8.setTo(0, ~near);
     logoY(r).convertTo(a.logo[0], CV_8U);
-    distrustGhosts(mean, r, a.logo[0], alpha8);
+    a.ghost = cv::Mat::zeros(r.size(), CV_8UC1);
+    distrustGhosts(mean, r, a.logo[0], alpha8, a.ghost);
     a.alpha = alpha8;
 
     const cv::Mat alphaC = a.alphaF(1);
