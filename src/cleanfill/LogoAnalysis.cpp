@@ -19,7 +19,7 @@ constexpr double kMeasurableSpread = 6.0;
 constexpr double kMinRingSlope = 0.7;
 // Share of the surround's change (squared correlation) the prediction must
 // explain: a picture changing by itself explains little however the slope is.
-constexpr double kMinRingFit = 0.5;
+constexpr double kMinRingFit = 0.85;
 // Frames sampled for the grain, and the most grain (levels) believed: more
 // is the picture's own texture.
 constexpr int kGrainFrames = 8;
@@ -29,12 +29,15 @@ constexpr double kMaxGrain = 4.0;
 constexpr int kGhostBand = 8;
 constexpr double kMinGhost = 4.0;
 constexpr double kGhostGain = 3.0;
-constexpr double kMaxGhostBase = 4.0;
+constexpr double kMaxGhostBase = 2.0;
 // Film grain (levels) enough to tell a still logo from a still picture.
 constexpr double kMinGrain = 0.5;
 // A pixel whose grain falls below this share of its surround's lies under a
 // logo: an opaque logo keeps none, a 40 % one 0.6, grain alone about one.
 constexpr double kQuietRatio = 0.85;
+// Over a picture that changes by itself: an opaque logo's pixels keep
+// almost none of the change.
+constexpr double kStillRatio = 0.3;
 // Fewer quiet pixels than this share of the rect are chance, not a logo.
 constexpr double kMinLogoShare = 0.01;
 // How far (pixels at 720 lines) the quiet pixels are grown to take in a soft
@@ -407,10 +410,24 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
         near = nearStandingEdges(s, r);
     if (!fitted && near.empty()) {
         // No opacity can be trusted: the quiet pixels, grown over a soft
-        // shadow's tail, count as opaque and are filled.
-        cv::Mat quiet = ratio < kQuietRatio;
-        cv::medianBlur(quiet, quiet, 3);
+        // shadow's tail, count as opaque and are filled. Over a picture that
+        // changes by itself the spread varies from place to place, so only
+        // nearly still pixels count there, and too few of them are chance.
+        const bool changing = a.backgroundChange >= kMeasurableSpread;
+        cv::Mat quiet = ratio < (changing ? kStillRatio : kQuietRatio);
+        if (changing && cv::countNonZero(quiet) < kMinLogoShare * quiet.total()) {
+            a.alpha = cv::Mat::zeros(r.size(), CV_8UC1);
+            for (int p = 0; p < 3; ++p)
+                a.logo[p] = cv::Mat::zeros(p == 0 ? r.size() : r.size() / 2, CV_8UC1);
+            return a;
+        }
         const int reach = std::max(1, int(std::lround(kShadowReach * s.hoods[0]->planes[0].rows / 720.0)));
+        if (changing) {
+            // The still pixels seed; the merely quiet ones next to them join.
+            cv::dilate(quiet, quiet, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(4 * reach + 1, 4 * reach + 1)));
+            quiet &= ratio < kQuietRatio;
+        }
+        cv::medianBlur(quiet, quiet, 3);
         cv::dilate(quiet, quiet, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * reach + 1, 2 * reach + 1)));
         a.alpha = quiet;
         for (int p = 0; p < 3; ++p)
