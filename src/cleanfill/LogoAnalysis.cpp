@@ -1,8 +1,9 @@
 #include "LogoAnalysis.h"
 
 #include "AreaCleaner.h"
+#include "MapStats.h"
 #include "MethodProbe.h"
-#include "TemporalFill.h"
+#include "MotionFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,15 +12,14 @@
 #include <vector>
 
 namespace {
+using MapStats::grown;
+using MapStats::interpolateInto;
+using MapStats::median;
+using MapStats::percentile;
+
 // Temporal deviation (levels) around the area from which the spread ratio
 // measures opacity; below it film grain dominates and the ratio is noise.
 constexpr double kMeasurableSpread = 6.0;
-// The fit on the surround, where nothing is blended, must find the
-// background again at least this well for motion's fit to count.
-constexpr double kMinRingSlope = 0.7;
-// Share of the surround's change (squared correlation) the prediction must
-// explain: a picture changing by itself explains little however the slope is.
-constexpr double kMinRingFit = 0.85;
 // Frames sampled for the grain, and the most grain (levels) believed: more
 // is the picture's own texture.
 constexpr int kGrainFrames = 8;
@@ -47,67 +47,8 @@ constexpr double kShadowReach = 3.0;
 // percentile of the mean gradient (Sobel units), to count as a logo.
 constexpr double kStandingEdgeGain = 1.5;
 constexpr double kStandingEdgeFloor = 8.0;
-// Frames either side used to predict one frame's background from motion.
-constexpr int kPredictRadius = 24;
 // Camera steps below this (pixels) do not move the scene from under a logo.
 constexpr double kMinStep = 0.5;
-
-cv::Mat grown(const cv::Size& size, const cv::Rect& r, int by)
-{
-    cv::Mat m = cv::Mat::zeros(size, CV_8UC1);
-    cv::Rect g(r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by);
-    m(g & cv::Rect(0, 0, size.width, size.height)).setTo(255);
-    return m;
-}
-
-// Fills the rect (grown by one) of a float map from the lines just outside
-// it, each side weighted by its inverse distance. The lines are smoothed
-// along their length first: the maps are noisy per pixel. (Telea's
-// inpainting of float maps overshoots several-fold on smooth fields.)
-cv::Mat interpolateInto(const cv::Mat& map, const cv::Rect& rect)
-{
-    cv::Mat out = map.clone();
-    const cv::Rect r(rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2);
-    const int x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-    const bool hasL = x0 >= 1, hasR = x1 < map.cols, hasT = y0 >= 1, hasB = y1 < map.rows;
-    auto line = [&](const cv::Mat& src) {
-        cv::Mat l;
-        cv::blur(src, l, cv::Size(src.cols > 1 ? 5 : 1, src.rows > 1 ? 5 : 1), cv::Point(-1, -1), cv::BORDER_REPLICATE);
-        return l;
-    };
-    const cv::Rect cols(0, std::max(0, y0), map.cols, std::min(map.rows, y1) - std::max(0, y0));
-    const cv::Rect rows(std::max(0, x0), 0, std::min(map.cols, x1) - std::max(0, x0), map.rows);
-    const cv::Mat left = hasL ? line(map(cv::Rect(x0 - 1, cols.y, 1, cols.height))) : cv::Mat();
-    const cv::Mat right = hasR ? line(map(cv::Rect(x1, cols.y, 1, cols.height))) : cv::Mat();
-    const cv::Mat top = hasT ? line(map(cv::Rect(rows.x, y0 - 1, rows.width, 1))) : cv::Mat();
-    const cv::Mat bottom = hasB ? line(map(cv::Rect(rows.x, y1, rows.width, 1))) : cv::Mat();
-    for (int y = cols.y; y < cols.y + cols.height; ++y) {
-        for (int x = rows.x; x < rows.x + rows.width; ++x) {
-            double sum = 0, weight = 0;
-            auto take = [&](bool has, const cv::Mat& l, int i, int dist) {
-                if (has) {
-                    sum += l.at<float>(i) / dist;
-                    weight += 1.0 / dist;
-                }
-            };
-            take(hasL, left, y - cols.y, x - x0 + 1);
-            take(hasR, right, y - cols.y, x1 - x);
-            take(hasT, top, x - rows.x, y - y0 + 1);
-            take(hasB, bottom, x - rows.x, y1 - y);
-            if (weight > 0)
-                out.at<float>(y, x) = float(sum / weight);
-        }
-    }
-    return out;
-}
-
-double median(std::vector<float> v)
-{
-    if (v.empty())
-        return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
 
 void meanAndSpread(const FillWindow& s, int plane, cv::Mat& mean, cv::Mat& spread)
 {
@@ -165,21 +106,6 @@ cv::Mat standingEdges(const FillWindow& s)
     cv::Mat mag;
     cv::magnitude(gx, gy, mag);
     return mag / double(s.hoods.size());
-}
-
-double percentile(const cv::Mat& m, const cv::Mat& where, int pct)
-{
-    std::vector<float> v;
-    for (int y = 0; y < m.rows; ++y) {
-        for (int x = 0; x < m.cols; ++x) {
-            if (where.at<uchar>(y, x))
-                v.push_back(m.at<float>(y, x));
-        }
-    }
-    if (v.empty())
-        return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() * pct / 100, v.end());
-    return v[v.size() * pct / 100];
 }
 
 // For a picture that changes by itself: the pixels near edges that stand
@@ -275,83 +201,6 @@ bool cameraMoves(const FillWindow& s)
     return s.offsets.size() > 1 && moving * 2 >= s.offsets.size() - 1;
 }
 
-// Least-squares fit of observed against the motion-predicted background per
-// pixel. The same fit over the surround, where the slope must be one, checks
-// the prediction and scales out its dilution. Where it holds, `alpha` and
-// `logo` take its values; returns whether it held.
-bool fitAgainstMotion(const FillWindow& s, const cv::Rect& r, cv::Mat& alpha, cv::Mat& logo)
-{
-    const cv::Size size = s.hoods[0]->planes[0].size();
-    const cv::Mat ring = grown(size, r, 12) & ~grown(size, r, 3);
-    const cv::Mat fill = grown(size, r, 0) | ring, exclude = grown(size, r, 2);
-    cv::Mat so = cv::Mat::zeros(size, CV_64F), sb = so.clone(), sob = so.clone(), sbb = so.clone(), soo = so.clone(),
-            n = so.clone();
-    for (int i = 0; i < s.hoods.size(); ++i) {
-        FillWindow w;
-        const int from = std::max(0, i - kPredictRadius), to = std::min(int(s.hoods.size()) - 1, i + kPredictRadius);
-        for (int k = from; k <= to; ++k) {
-            w.hoods.append(s.hoods[k]);
-            w.offsets.append(s.offsets[k]);
-        }
-        w.current = i - from;
-        cv::Mat predicted = s.hoods[i]->planes[0].clone(), unfilled;
-        TemporalFill::fill(w, 0, fill, exclude, predicted, unfilled);
-        cv::Mat o, b, valid = fill & ~unfilled;
-        s.hoods[i]->planes[0].convertTo(o, CV_64F);
-        predicted.convertTo(b, CV_64F);
-        cv::add(so, o, so, valid);
-        cv::add(sb, b, sb, valid);
-        cv::add(sob, o.mul(b), sob, valid);
-        cv::add(sbb, b.mul(b), sbb, valid);
-        cv::add(soo, o.mul(o), soo, valid);
-        cv::add(n, 1.0, n, valid);
-    }
-    auto slopeAt = [&](int y, int x, double* mo, double* mb) {
-        const double k = n.at<double>(y, x);
-        if (k < 6)
-            return -1.0;
-        *mo = so.at<double>(y, x) / k;
-        *mb = sb.at<double>(y, x) / k;
-        const double vb = sbb.at<double>(y, x) / k - *mb * *mb;
-        if (vb < 4)
-            return -1.0; // the predicted background hardly varies: no fit
-        return (sob.at<double>(y, x) / k - *mo * *mb) / vb;
-    };
-    // How much of the surround's change the prediction explains (the
-    // squared correlation): a picture that changes by itself, not by the
-    // camera, fits poorly however the slope comes out.
-    std::vector<float> ringSlopes, ringFits;
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) {
-            double mo, mb;
-            const double sl = ring.at<uchar>(y, x) ? slopeAt(y, x, &mo, &mb) : -1;
-            if (sl < 0)
-                continue;
-            ringSlopes.push_back(float(sl));
-            const double k = n.at<double>(y, x);
-            const double vo = soo.at<double>(y, x) / k - mo * mo, vb = sbb.at<double>(y, x) / k - mb * mb;
-            const double cov = sob.at<double>(y, x) / k - mo * mb;
-            ringFits.push_back(vo > 0 ? float(cov * cov / (vo * vb)) : 0.f);
-        }
-    }
-    const double ringSlope = median(ringSlopes);
-    if (ringSlopes.size() < 20 || ringSlope < kMinRingSlope || median(ringFits) < kMinRingFit)
-        return false;
-    for (int y = r.y; y < r.y + r.height; ++y) {
-        for (int x = r.x; x < r.x + r.width; ++x) {
-            double mo = 0, mb = 0;
-            const double raw = slopeAt(y, x, &mo, &mb);
-            if (raw < -0.5)
-                continue;
-            const double slope = std::clamp(raw / ringSlope, 0.0, 1.0);
-            const double a = 1.0 - slope;
-            alpha.at<float>(y, x) = float(a);
-            if (a > 0.05)
-                logo.at<float>(y, x) = float((mo - slope * mb) / a);
-        }
-    }
-    return true;
-}
 } // namespace
 
 AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const QRect& hood)
@@ -385,7 +234,7 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     cv::Mat meanBackground = interpolateInto(mean, r);
     cv::Mat safe = cv::max(alpha, 0.05);
     logoY = (mean - (1.0 - alpha).mul(meanBackground)) / safe;
-    const bool fitted = a.cameraMoves && fitAgainstMotion(s, r, alpha, logoY);
+    const bool fitted = a.cameraMoves && MotionFit::fit(s, r, alpha, logoY);
     // Grain alone shows the shape where the picture hardly changes: a logo
     // takes away its share of it.
     a.shapeKnown = fitted || a.backgroundChange >= kMinGrain;
