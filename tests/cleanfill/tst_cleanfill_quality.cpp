@@ -39,7 +39,7 @@ void TestCleanFillQuality::fillMatchesGroundTruth_data()
     QTest::addColumn<CleanFillMethod>("method");
     QTest::addColumn<double>("minPsnr");
     // The area's frame-to-frame change over the clean clip's; 0 leaves it
-    // unchecked (the forced methods give no grain back).
+    // unchecked.
     QTest::addColumn<double>("minFlicker");
     // Floors sit 1-2.5 dB under the measured result; delogo scores 38-39 dB
     // on the pan's centre, 22 dB on its corner, 18 dB on the texture, 21 dB
