@@ -1,9 +1,10 @@
 #include "LocalMotion.h"
 
+#include "SubPixelShift.h"
+
 #include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
-#include <opencv2/video/tracking.hpp>
 
 namespace {
 // Below this peak the neighbourhood does not move as one piece.
@@ -15,22 +16,6 @@ constexpr int kGap = 3;
 constexpr int kMinStrip = 24;
 // A strip deviating less than this (levels) is flat: nothing to follow.
 constexpr double kMinDetail = 2.0;
-// Phase correlation's sub-pixel peak leans towards whole pixels (a tenth of
-// a pixel per frame, which adds up over the frames a fill reaches back);
-// an ECC fit started from it finds the fraction.
-cv::Point2d refined(const cv::Mat& previous, const cv::Mat& current, const cv::Point2d& start)
-{
-    cv::Mat warp = (cv::Mat_<float>(2, 3) << 1, 0, float(start.x), 0, 1, float(start.y));
-    try {
-        cv::findTransformECC(previous, current, warp, cv::MOTION_TRANSLATION,
-                             cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 30, 1e-4), cv::noArray(), 3);
-    } catch (const cv::Exception&) {
-        return start; // no convergence: keep the coarse peak
-    }
-    const cv::Point2d fit(warp.at<float>(0, 2), warp.at<float>(1, 2));
-    const cv::Point2d d = fit - start;
-    return std::hypot(d.x, d.y) <= 1.0 ? fit : start;
-}
 } // namespace
 
 LocalMotion::LocalMotion(const cv::Size& hood, const cv::Rect& rect)
@@ -60,7 +45,7 @@ cv::Point2d LocalMotion::add(const cv::Mat& hoodLuma, const cv::Point2d& globalO
             cv::meanStdDev(f, mean, deviation);
         if (!f.empty() && deviation[0] >= kMinDetail) {
             double response = 0;
-            const cv::Point2d shift = refined(m_previous, f, cv::phaseCorrelate(m_previous, f, m_window, &response));
+            const cv::Point2d shift = SubPixelShift::refined(m_previous, f, cv::phaseCorrelate(m_previous, f, m_window, &response));
             const cv::Point2d d = shift - globalStep;
             if (response >= kMinResponse && std::hypot(d.x, d.y) <= kMaxDisagreement)
                 step = shift;
