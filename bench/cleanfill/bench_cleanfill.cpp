@@ -58,6 +58,9 @@ int main(int argc, char** argv)
         }
         for (int l = 0; l < int(Logo::Count); ++l) {
             for (int p = 0; p < int(Place::Count); ++p) {
+                const QString clipName = contentName(Content(c)) + "-" + logoName(Logo(l)) + "-" + placeName(Place(p));
+                if (!clipName.contains(qEnvironmentVariable("CLEANFILL_ONLY")))
+                    continue;
                 const LogoArt art = makeLogo(Logo(l), Place(p), width, height);
                 const QVector<YuvFrame> marked = composite(cleanFrames, art);
                 auto row = [&](const QString& method, const AreaScore& s, double ms) {
@@ -74,7 +77,6 @@ int main(int argc, char** argv)
                 row("ffmpeg", delogo, delogoMs);
                 double analyseMs = 0;
                 const Analysis analysis = analyse(marked, art.rect, &analyseMs);
-                const QString clipName = contentName(Content(c)) + "-" + logoName(Logo(l)) + "-" + placeName(Place(p));
                 const QString dump = qEnvironmentVariable("CLEANFILL_DUMP");
                 auto save = [&](const QString& what, const cv::Mat& m) {
                     if (!dump.isEmpty() && QDir().mkpath(dump))
@@ -97,8 +99,8 @@ int main(int argc, char** argv)
                     cv::Mat err;
                     cv::absdiff(est, truth(ar), err);
                     cv::Mat inLogo = truth(ar) > 0.2;
-                    std::printf("# %s: shape %d camera %d spread %.2f alpha err %.3f (in logo %.3f), logo Y in logo %.1f\n",
-                                qPrintable(clipName), aa.shapeKnown, aa.cameraMoves, aa.backgroundChange, cv::mean(err)[0],
+                    std::printf("# %s: shape %d camera %d spread %.2f grain %.2f alpha err %.3f (in logo %.3f), logo Y in logo %.1f\n",
+                                qPrintable(clipName), aa.shapeKnown, aa.cameraMoves, aa.backgroundChange, aa.grain, cv::mean(err)[0],
                                 cv::mean(err, inLogo)[0], cv::mean(aa.logo[0], inLogo)[0]);
                 }
                 for (CleanFillMethod m : methods) {

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr quint32 kMagic = 0x504c4346; // "PLCF"
-constexpr quint16 kVersion = 1;
+constexpr quint16 kVersion = 2;
 
 void writeMap(QDataStream& s, const cv::Mat& m)
 {
@@ -42,10 +42,11 @@ QByteArray Analysis::toBytes() const
     s.setVersion(QDataStream::Qt_5_15);
     s << kMagic << kVersion << qint32(width) << qint32(height) << qint32(areas.size());
     for (const AreaAnalysis& a : areas) {
-        s << a.rect << a.hood << a.shapeKnown << a.cameraMoves << a.backgroundChange << qint32(a.fill);
+        s << a.rect << a.hood << a.shapeKnown << a.cameraMoves << a.backgroundChange << a.grain << qint32(a.fill);
         writeMap(s, a.alpha);
         for (const cv::Mat& l : a.logo)
             writeMap(s, l);
+        writeMap(s, a.ghost.empty() ? cv::Mat::zeros(a.alpha.size(), CV_8UC1) : a.ghost);
     }
     return qCompress(out);
 }
@@ -68,8 +69,10 @@ bool Analysis::fromBytes(const QByteArray& bytes, Analysis* out)
     for (int i = 0; i < n; ++i) {
         AreaAnalysis area;
         qint32 fill = -1;
-        s >> area.rect >> area.hood >> area.shapeKnown >> area.cameraMoves >> area.backgroundChange >> fill;
+        s >> area.rect >> area.hood >> area.shapeKnown >> area.cameraMoves >> area.backgroundChange >> area.grain >> fill;
         if (fill < int(CleanFillMethod::Motion) || fill > int(CleanFillMethod::Delogo))
+            return false;
+        if (!(area.grain >= 0 && area.grain <= 64))
             return false;
         area.fill = CleanFillMethod(fill);
         if (!readMap(s, &area.alpha) || !sizeMatches(area.alpha, area.rect, 0))
@@ -78,6 +81,8 @@ bool Analysis::fromBytes(const QByteArray& bytes, Analysis* out)
             if (!readMap(s, &area.logo[p]) || !sizeMatches(area.logo[p], area.rect, p))
                 return false;
         }
+        if (!readMap(s, &area.ghost) || !sizeMatches(area.ghost, area.rect, 0))
+            return false;
         if (!frame.contains(area.hood) || !area.hood.contains(area.rect) || area.rect.isEmpty())
             return false;
         a.areas.append(area);

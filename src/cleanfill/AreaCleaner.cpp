@@ -28,6 +28,24 @@ cv::Mat inHood(const cv::Mat& rectMask, const cv::Size& hood, const cv::Rect& re
     return m;
 }
 
+quint64 seedOf(const cv::Mat& luma)
+{
+    return quint64(cv::sum(luma)[0]) * 2654435761u + 1;
+}
+
+// Fills are smoother than the picture's grain and would stand out as a
+// still patch; give them grain of the measured strength back.
+void addGrain(cv::Mat& plane, const cv::Mat& where, double sigma, cv::RNG& rng)
+{
+    if (sigma <= 0 || cv::countNonZero(where) == 0)
+        return;
+    cv::Mat noise(plane.size(), CV_16SC1);
+    rng.fill(noise, cv::RNG::NORMAL, 0, sigma * AreaCleaner::kGrainShare);
+    cv::Mat grained;
+    cv::add(plane, noise, grained, where, CV_8U);
+    grained.copyTo(plane, where);
+}
+
 cv::Mat alphaBand(const AreaAnalysis& area, int plane, int low, int high)
 {
     cv::Mat over = area.mask(plane, low), beyond = area.mask(plane, high + 1);
@@ -38,6 +56,9 @@ cv::Mat alphaBand(const AreaAnalysis& area, int plane, int low, int high)
 YuvFrame AreaCleaner::clean(const FillWindow& window, const AreaAnalysis& area, CleanFillMethod method)
 {
     YuvFrame out = window.hoods[window.current]->clone();
+    // Seeded by the picture, so that the preview and the encode of one
+    // frame get the same grain.
+    cv::RNG rng(seedOf(out.planes[0]));
     const bool automatic = method == CleanFillMethod::Automatic;
     const bool interpolate = method == CleanFillMethod::Delogo || (automatic && area.fill == CleanFillMethod::Delogo);
     for (int p = 0; p < 3; ++p) {
@@ -45,6 +66,8 @@ YuvFrame AreaCleaner::clean(const FillWindow& window, const AreaAnalysis& area, 
         const cv::Rect rect = planeRect(area, p);
         if (interpolate) {
             InterpolateFill::fill(plane, rect);
+            if (automatic)
+                addGrain(plane, inHood(cv::Mat(rect.size(), CV_8UC1, cv::Scalar(255)), plane.size(), rect, 0), area.grain, rng);
             continue;
         }
         const int grow = p == 0 ? 1 : 0;
@@ -57,7 +80,17 @@ YuvFrame AreaCleaner::clean(const FillWindow& window, const AreaAnalysis& area, 
             // Where the camera's motion shows the background, it beats
             // unblending, whose error grows with the opacity's.
             const bool unblend = area.shapeKnown && !(automatic && area.fill == CleanFillMethod::Motion);
-            const cv::Mat partial = unblend ? alphaBand(area, p, kLogoAlpha, top) : cv::Mat::zeros(logo.size(), CV_8UC1);
+            cv::Mat partial = unblend ? alphaBand(area, p, kLogoAlpha, top) : cv::Mat::zeros(logo.size(), CV_8UC1);
+            partial &= ~area.ghostMask(p);
+            if (automatic) {
+                // An opaque body's soft edge goes with the body into the
+                // fill: unblending it gains nothing, and a wrong edge would
+                // feed its error into the body's fill.
+                cv::Mat body = area.mask(p, kOpaqueAlpha + 1);
+                const int reach = p == 0 ? 2 : 1;
+                cv::dilate(body, body, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * reach + 1, 2 * reach + 1)));
+                partial &= ~body;
+            }
             UnblendFill::fill(plane, rect, area.alphaF(p), area.logo[p], partial);
             rest = inHood(logo & ~partial, plane.size(), rect, grow);
             // The grown edge must not overwrite pixels just unblended.
@@ -65,6 +98,7 @@ YuvFrame AreaCleaner::clean(const FillWindow& window, const AreaAnalysis& area, 
         } else {
             rest = inHood(logo, plane.size(), rect, grow);
         }
+        const cv::Mat filled = rest.clone();
         const bool temporal = method == CleanFillMethod::Motion || (automatic && area.fill == CleanFillMethod::Motion);
         if (temporal) {
             const cv::Mat exclude = inHood(logo, plane.size(), rect, p == 0 ? 2 : 1);
@@ -73,6 +107,7 @@ YuvFrame AreaCleaner::clean(const FillWindow& window, const AreaAnalysis& area, 
             rest = unfilled;
         }
         InpaintFill::fill(plane, rest);
+        addGrain(plane, filled, area.grain, rng);
     }
     return out;
 }

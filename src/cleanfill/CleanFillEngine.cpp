@@ -37,6 +37,11 @@ void paste(YuvFrame& f, const YuvFrame& hoodFrame, const QRect& hood, const QRec
     }
 }
 
+cv::Rect inHood(const QRect& rect, const QRect& hood)
+{
+    return cv::Rect(rect.x() - hood.x(), rect.y() - hood.y(), rect.width(), rect.height());
+}
+
 QVector<QRect> rectsOf(const Analysis& a)
 {
     QVector<QRect> r;
@@ -60,17 +65,21 @@ Analysis CleanFillEngine::analyse(const FrameSource& next, int width, int height
         hoods.append(hoodOf(e, width, height));
     }
     GlobalMotion motion(width, height, even);
+    std::vector<LocalMotion> local;
+    for (int a = 0; a < even.size(); ++a)
+        local.emplace_back(cv::Size(hoods[a].width(), hoods[a].height()), inHood(even[a], hoods[a]));
     std::vector<Kept> kept;
     int step = 1, index = 0;
     YuvFrame f;
     while (next(&f)) {
         const GlobalMotion::Step s = motion.add(f.planes[0]);
+        Kept k;
+        for (int a = 0; a < hoods.size(); ++a) {
+            k.hoods.append(cut(f, hoods[a]));
+            k.offsets.append(local[a].add(k.hoods[a].planes[0], s.offset));
+        }
         if (index++ % step != 0)
             continue;
-        Kept k;
-        k.offset = s.offset;
-        for (const QRect& h : hoods)
-            k.hoods.append(cut(f, h));
         kept.push_back(std::move(k));
         if (int(kept.size()) >= kMaxSamples) {
             std::vector<Kept> half;
@@ -86,7 +95,7 @@ Analysis CleanFillEngine::analyse(const FrameSource& next, int width, int height
         FillWindow w;
         for (const Kept& k : kept) {
             w.hoods.append(&k.hoods[a]);
-            w.offsets.append(k.offset);
+            w.offsets.append(k.offsets[a]);
         }
         result.areas.append(LogoAnalysis::analyse(w, even[a], hoods[a]));
     }
@@ -103,6 +112,8 @@ CleanFillEngine::CleanFillEngine(const Analysis& analysis, const QVector<CleanFi
     , m_methods(methods)
     , m_motion(new GlobalMotion(analysis.width, analysis.height, rectsOf(analysis)))
 {
+    for (const AreaAnalysis& a : m_analysis.areas)
+        m_local.emplace_back(cv::Size(a.hood.width(), a.hood.height()), inHood(a.rect, a.hood));
 }
 
 CleanFillEngine::~CleanFillEngine() = default;
@@ -110,9 +121,11 @@ CleanFillEngine::~CleanFillEngine() = default;
 void CleanFillEngine::look(const YuvFrame& frame)
 {
     Kept k;
-    k.offset = m_motion->add(frame.planes[0]).offset;
-    for (const AreaAnalysis& a : m_analysis.areas)
-        k.hoods.append(cut(frame, a.hood));
+    const cv::Point2d global = m_motion->add(frame.planes[0]).offset;
+    for (int a = 0; a < m_analysis.areas.size(); ++a) {
+        k.hoods.append(cut(frame, m_analysis.areas[a].hood));
+        k.offsets.append(m_local[a].add(k.hoods[a].planes[0], global));
+    }
     m_kept.push_back(std::move(k));
 }
 
@@ -151,7 +164,7 @@ void CleanFillEngine::fill(YuvFrame* frame)
         FillWindow w;
         for (const Kept& k : m_kept) {
             w.hoods.append(&k.hoods[a]);
-            w.offsets.append(k.offset);
+            w.offsets.append(k.offsets[a]);
         }
         w.current = m_nextInKept;
         const CleanFillMethod method = m_methods.value(a, CleanFillMethod::Automatic);

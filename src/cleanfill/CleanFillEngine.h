@@ -2,6 +2,7 @@
 #include "Analysis.h"
 #include "base/CleanFillMethod.h"
 #include "GlobalMotion.h"
+#include "LocalMotion.h"
 #include "YuvFrame.h"
 
 #include <QVector>
@@ -49,13 +50,14 @@ public:
 private:
     struct Kept {
         QVector<YuvFrame> hoods; // one per area
-        cv::Point2d offset;
+        QVector<cv::Point2d> offsets; // the scene's offset near each area
     };
     YuvFrame emitOldest();
 
     Analysis m_analysis;
     QVector<CleanFillMethod> m_methods; // one per area
     std::unique_ptr<GlobalMotion> m_motion;
+    std::vector<LocalMotion> m_local; // one per area
     std::deque<Kept> m_kept; // past, the frame to emit next, and its future
     std::deque<YuvFrame> m_waiting; // whole frames not yet emitted
     int m_nextInKept = 0; // index in m_kept of the next frame to fill

@@ -1,5 +1,7 @@
 #include "GlobalMotion.h"
 
+#include "SubPixelShift.h"
+
 #include <algorithm>
 #include <opencv2/imgproc.hpp>
 
@@ -35,7 +37,8 @@ GlobalMotion::Step GlobalMotion::add(const cv::Mat& luma)
     Step step;
     if (!m_previous.empty()) {
         double response = 0;
-        const cv::Point2d shift = cv::phaseCorrelate(m_previous, small, m_window, &response);
+        const cv::Point2d shift
+            = SubPixelShift::refined(m_previous, small, cv::phaseCorrelate(m_previous, small, m_window, &response));
         if (response >= kMinResponse) {
             m_offset += shift / m_scale;
             step.reliable = true;

@@ -1,8 +1,9 @@
 #include "LogoAnalysis.h"
 
 #include "AreaCleaner.h"
+#include "MapStats.h"
 #include "MethodProbe.h"
-#include "TemporalFill.h"
+#include "MotionFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,50 +12,43 @@
 #include <vector>
 
 namespace {
+using MapStats::grown;
+using MapStats::interpolateInto;
+using MapStats::median;
+using MapStats::percentile;
+
 // Temporal deviation (levels) around the area from which the spread ratio
 // measures opacity; below it film grain dominates and the ratio is noise.
 constexpr double kMeasurableSpread = 6.0;
-// The fit on the surround, where nothing is blended, must find the
-// background again at least this well for motion's fit to count.
-constexpr double kMinRingSlope = 0.7;
+// Frames sampled for the grain, and the most grain (levels) believed: more
+// is the picture's own texture.
+constexpr int kGrainFrames = 8;
+constexpr double kMaxGrain = 4.0;
+// Ghost check: the surround band (pixels) it calibrates on, and how far
+// (levels, or times the band's median error) an unblended mean may stray.
+constexpr int kGhostBand = 8;
+constexpr double kMinGhost = 4.0;
+constexpr double kGhostGain = 3.0;
+constexpr double kMaxGhostBase = 2.0;
 // Film grain (levels) enough to tell a still logo from a still picture.
 constexpr double kMinGrain = 0.5;
-// Share of the surround's grain that even the rect's quieter pixels (the
-// 15th percentile) keep when no logo covers any of them; an opaque logo
-// keeps none, a half-transparent one half.
-constexpr double kNoLogoGrain = 0.78;
+// A pixel whose grain falls below this share of its surround's lies under a
+// logo: an opaque logo keeps none, a 40 % one 0.6, grain alone about one.
+constexpr double kQuietRatio = 0.85;
+// Over a picture that changes by itself: an opaque logo's pixels keep
+// almost none of the change.
+constexpr double kStillRatio = 0.3;
+// Fewer quiet pixels than this share of the rect are chance, not a logo.
+constexpr double kMinLogoShare = 0.01;
+// How far (pixels at 720 lines) the quiet pixels are grown to take in a soft
+// shadow's faint tail, whose grain loss is too small to see.
+constexpr double kShadowReach = 3.0;
 // A logo's standing edges must outdo the surround's this much, on the 98th
 // percentile of the mean gradient (Sobel units), to count as a logo.
 constexpr double kStandingEdgeGain = 1.5;
 constexpr double kStandingEdgeFloor = 8.0;
-// Frames either side used to predict one frame's background from motion.
-constexpr int kPredictRadius = 24;
 // Camera steps below this (pixels) do not move the scene from under a logo.
 constexpr double kMinStep = 0.5;
-
-cv::Mat grown(const cv::Size& size, const cv::Rect& r, int by)
-{
-    cv::Mat m = cv::Mat::zeros(size, CV_8UC1);
-    cv::Rect g(r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by);
-    m(g & cv::Rect(0, 0, size.width, size.height)).setTo(255);
-    return m;
-}
-
-// Fills the rect of a float map from its surround.
-cv::Mat interpolateInto(const cv::Mat& map, const cv::Rect& r)
-{
-    cv::Mat out;
-    cv::inpaint(map, grown(map.size(), r, 1), out, 5, cv::INPAINT_TELEA);
-    return out;
-}
-
-double median(std::vector<float> v)
-{
-    if (v.empty())
-        return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
 
 void meanAndSpread(const FillWindow& s, int plane, cv::Mat& mean, cv::Mat& spread)
 {
@@ -74,14 +68,27 @@ void meanAndSpread(const FillWindow& s, int plane, cv::Mat& mean, cv::Mat& sprea
     spread.convertTo(spread, CV_32F);
 }
 
-bool noLogo(const cv::Mat& spread, const cv::Mat& expected)
+// The spread of each pixel over the spread its background should have, on
+// 3x3 boxes of variance: grain alone leaves it near one, a logo lowers it
+// by its opacity.
+cv::Mat spreadRatio(const cv::Mat& spread, const cv::Mat& expected)
 {
-    const cv::Mat ratio = spread / cv::max(expected, 0.1);
-    std::vector<float> v(ratio.begin<float>(), ratio.end<float>());
-    if (v.empty())
+    cv::Mat var, ev;
+    cv::boxFilter(spread.mul(spread), var, -1, cv::Size(3, 3));
+    cv::boxFilter(expected.mul(expected), ev, -1, cv::Size(3, 3));
+    cv::Mat ratio;
+    cv::sqrt(var / cv::max(ev, 0.01), ratio);
+    return ratio;
+}
+
+// Counting quiet pixels, not a percentile: thin strokes may cover only a
+// few percent of a rectangle and are still a logo.
+bool noLogo(const cv::Mat& ratio)
+{
+    if (ratio.empty())
         return false;
-    std::nth_element(v.begin(), v.begin() + v.size() * 15 / 100, v.end());
-    return v[v.size() * 15 / 100] >= kNoLogoGrain;
+    const cv::Mat quiet = ratio < kQuietRatio;
+    return cv::countNonZero(quiet) < kMinLogoShare * ratio.total();
 }
 
 // The temporal mean of the luma gradient's size: a standing logo keeps its
@@ -99,21 +106,6 @@ cv::Mat standingEdges(const FillWindow& s)
     cv::Mat mag;
     cv::magnitude(gx, gy, mag);
     return mag / double(s.hoods.size());
-}
-
-double percentile(const cv::Mat& m, const cv::Mat& where, int pct)
-{
-    std::vector<float> v;
-    for (int y = 0; y < m.rows; ++y) {
-        for (int x = 0; x < m.cols; ++x) {
-            if (where.at<uchar>(y, x))
-                v.push_back(m.at<float>(y, x));
-        }
-    }
-    if (v.empty())
-        return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() * pct / 100, v.end());
-    return v[v.size() * pct / 100];
 }
 
 // For a picture that changes by itself: the pixels near edges that stand
@@ -134,6 +126,70 @@ cv::Mat nearStandingEdges(const FillWindow& s, const cv::Rect& r)
     return near;
 }
 
+// Unblending with a wrong opacity or colour leaves a ghost of the logo that
+// stands still: the temporal mean of the unblended pixels strays from the
+// mean background interpolated in from around. How far the interpolation
+// itself strays is measured on a band of the surround first. Pixels with a
+// ghost are filled instead; when most see-through pixels
+// have one, no unblending is trusted in the area. Marks them in `ghost`.
+void distrustGhosts(const cv::Mat& mean, const cv::Rect& r, const cv::Mat& logo, const cv::Mat& alpha8, cv::Mat& ghost)
+{
+    const cv::Size size = mean.size();
+    const cv::Rect outer = cv::Rect(r.x - kGhostBand, r.y - kGhostBand, r.width + 2 * kGhostBand, r.height + 2 * kGhostBand)
+        & cv::Rect(2, 2, size.width - 4, size.height - 4);
+    const cv::Mat band = grown(size, outer, 0) & ~grown(size, r, 1);
+    cv::Mat bandError;
+    cv::absdiff(interpolateInto(mean, outer), mean, bandError);
+    const double bandMedian = percentile(bandError, band, 50);
+    if (bandMedian > kMaxGhostBase)
+        return; // a textured mean: the interpolation cannot tell a ghost
+    const double limit = std::max(kMinGhost, kGhostGain * bandMedian);
+    const cv::Mat meanBackground = interpolateInto(mean, r)(r);
+    int partial = 0, ghosts = 0;
+    for (int y = 0; y < r.height; ++y) {
+        for (int x = 0; x < r.width; ++x) {
+            const uchar a8 = alpha8.at<uchar>(y, x);
+            if (a8 < AreaCleaner::kLogoAlpha || a8 > AreaCleaner::kOpaqueAlpha)
+                continue;
+            const double av = a8 / 255.0;
+            const double unblended = (mean.at<float>(r.y + y, r.x + x) - av * logo.at<uchar>(y, x)) / (1.0 - av);
+            ++partial;
+            if (std::abs(unblended - meanBackground.at<float>(y, x)) > limit) {
+                ghost.at<uchar>(y, x) = 255;
+                ++ghosts;
+            }
+        }
+    }
+    if (ghosts * 2 > partial)
+        ghost.setTo(255, alpha8 >= AreaCleaner::kLogoAlpha);
+}
+
+// Film grain from single frames: the median response of a kernel blind to
+// flat and sloping picture (Immerkaer's), on the surround. Texture counts as
+// grain there, so the temporal spread (grain where the picture stands still)
+// and a ceiling bound it.
+double grainOf(const FillWindow& s, const cv::Mat& ring, double spread)
+{
+    const cv::Mat kernel = (cv::Mat_<float>(3, 3) << 1, -2, 1, -2, 4, -2, 1, -2, 1);
+    std::vector<float> v;
+    const int step = std::max(1, int(s.hoods.size()) / kGrainFrames);
+    for (int i = 0; i < s.hoods.size(); i += step) {
+        cv::Mat f, response;
+        s.hoods[i]->planes[0].convertTo(f, CV_32F);
+        cv::filter2D(f, response, CV_32F, kernel);
+        response = cv::abs(response);
+        for (int y = 1; y < ring.rows - 1; ++y) {
+            for (int x = 1; x < ring.cols - 1; ++x) {
+                if (ring.at<uchar>(y, x))
+                    v.push_back(response.at<float>(y, x));
+            }
+        }
+    }
+    // |N(0, 6 sigma)| has its median at 0.6745 * 6 sigma.
+    const double sigma = median(v) / (0.6745 * 6);
+    return std::min({sigma, spread, kMaxGrain});
+}
+
 bool cameraMoves(const FillWindow& s)
 {
     int moving = 0;
@@ -145,73 +201,6 @@ bool cameraMoves(const FillWindow& s)
     return s.offsets.size() > 1 && moving * 2 >= s.offsets.size() - 1;
 }
 
-// Least-squares fit of observed against the motion-predicted background per
-// pixel. The same fit over the surround, where the slope must be one, checks
-// the prediction and scales out its dilution. Where it holds, `alpha` and
-// `logo` take its values; returns whether it held.
-bool fitAgainstMotion(const FillWindow& s, const cv::Rect& r, cv::Mat& alpha, cv::Mat& logo)
-{
-    const cv::Size size = s.hoods[0]->planes[0].size();
-    const cv::Mat ring = grown(size, r, 12) & ~grown(size, r, 3);
-    const cv::Mat fill = grown(size, r, 0) | ring, exclude = grown(size, r, 2);
-    cv::Mat so = cv::Mat::zeros(size, CV_64F), sb = so.clone(), sob = so.clone(), sbb = so.clone(), n = so.clone();
-    for (int i = 0; i < s.hoods.size(); ++i) {
-        FillWindow w;
-        const int from = std::max(0, i - kPredictRadius), to = std::min(int(s.hoods.size()) - 1, i + kPredictRadius);
-        for (int k = from; k <= to; ++k) {
-            w.hoods.append(s.hoods[k]);
-            w.offsets.append(s.offsets[k]);
-        }
-        w.current = i - from;
-        cv::Mat predicted = s.hoods[i]->planes[0].clone(), unfilled;
-        TemporalFill::fill(w, 0, fill, exclude, predicted, unfilled);
-        cv::Mat o, b, valid = fill & ~unfilled;
-        s.hoods[i]->planes[0].convertTo(o, CV_64F);
-        predicted.convertTo(b, CV_64F);
-        cv::add(so, o, so, valid);
-        cv::add(sb, b, sb, valid);
-        cv::add(sob, o.mul(b), sob, valid);
-        cv::add(sbb, b.mul(b), sbb, valid);
-        cv::add(n, 1.0, n, valid);
-    }
-    auto slopeAt = [&](int y, int x, double* mo, double* mb) {
-        const double k = n.at<double>(y, x);
-        if (k < 6)
-            return -1.0;
-        *mo = so.at<double>(y, x) / k;
-        *mb = sb.at<double>(y, x) / k;
-        const double vb = sbb.at<double>(y, x) / k - *mb * *mb;
-        if (vb < 4)
-            return -1.0; // the predicted background hardly varies: no fit
-        return (sob.at<double>(y, x) / k - *mo * *mb) / vb;
-    };
-    std::vector<float> ringSlopes;
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) {
-            double mo, mb;
-            const double sl = ring.at<uchar>(y, x) ? slopeAt(y, x, &mo, &mb) : -1;
-            if (sl >= 0)
-                ringSlopes.push_back(float(sl));
-        }
-    }
-    const double ringSlope = median(ringSlopes);
-    if (ringSlopes.size() < 20 || ringSlope < kMinRingSlope)
-        return false;
-    for (int y = r.y; y < r.y + r.height; ++y) {
-        for (int x = r.x; x < r.x + r.width; ++x) {
-            double mo = 0, mb = 0;
-            const double raw = slopeAt(y, x, &mo, &mb);
-            if (raw < -0.5)
-                continue;
-            const double slope = std::clamp(raw / ringSlope, 0.0, 1.0);
-            const double a = 1.0 - slope;
-            alpha.at<float>(y, x) = float(a);
-            if (a > 0.05)
-                logo.at<float>(y, x) = float((mo - slope * mb) / a);
-        }
-    }
-    return true;
-}
 } // namespace
 
 AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const QRect& hood)
@@ -234,6 +223,7 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     }
     a.backgroundChange = median(ringSpread);
     a.cameraMoves = cameraMoves(s);
+    a.grain = grainOf(s, ring, a.backgroundChange);
 
     // Opacity from the spread ratio first; motion's fit replaces it where it holds.
     const cv::Mat expected = interpolateInto(spread, r);
@@ -244,17 +234,14 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     cv::Mat meanBackground = interpolateInto(mean, r);
     cv::Mat safe = cv::max(alpha, 0.05);
     logoY = (mean - (1.0 - alpha).mul(meanBackground)) / safe;
-    const bool fitted = a.cameraMoves && fitAgainstMotion(s, r, alpha, logoY);
-    a.shapeKnown = fitted || a.backgroundChange >= kMeasurableSpread;
-    cv::Mat near;
-    if (a.shapeKnown && !fitted)
-        near = nearStandingEdges(s, r);
-    const bool nothing = (a.backgroundChange >= kMinGrain && noLogo(spread(r), expected(r)))
-        || (a.shapeKnown && !fitted && near.empty());
-    if (nothing) {
+    const bool fitted = a.cameraMoves && MotionFit::fit(s, r, alpha, logoY);
+    // Grain alone shows the shape where the picture hardly changes: a logo
+    // takes away its share of it.
+    a.shapeKnown = fitted || a.backgroundChange >= kMinGrain;
+    const cv::Mat ratio = spreadRatio(spread, expected)(r);
+    if (a.backgroundChange >= kMinGrain && noLogo(ratio)) {
         // Grain runs through the rect as through its surround: nothing is
         // blended in there, so nothing is taken out.
-        a.shapeKnown = true;
         a.alpha = cv::Mat::zeros(r.size(), CV_8UC1);
         for (int p = 0; p < 3; ++p)
             a.logo[p] = cv::Mat::zeros(p == 0 ? r.size() : r.size() / 2, CV_8UC1);
@@ -267,6 +254,36 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
         a.fill = MethodProbe::choose(s, r, a.alpha, true, true, CleanFillMethod::Delogo);
         return a;
     }
+    cv::Mat near;
+    if (!fitted && a.backgroundChange >= kMeasurableSpread)
+        near = nearStandingEdges(s, r);
+    if (!fitted && near.empty()) {
+        // No opacity can be trusted: the quiet pixels, grown over a soft
+        // shadow's tail, count as opaque and are filled. Over a picture that
+        // changes by itself the spread varies from place to place, so only
+        // nearly still pixels count there, and too few of them are chance.
+        const bool changing = a.backgroundChange >= kMeasurableSpread;
+        cv::Mat quiet = ratio < (changing ? kStillRatio : kQuietRatio);
+        if (changing && cv::countNonZero(quiet) < kMinLogoShare * quiet.total()) {
+            a.alpha = cv::Mat::zeros(r.size(), CV_8UC1);
+            for (int p = 0; p < 3; ++p)
+                a.logo[p] = cv::Mat::zeros(p == 0 ? r.size() : r.size() / 2, CV_8UC1);
+            return a;
+        }
+        const int reach = std::max(1, int(std::lround(kShadowReach * s.hoods[0]->planes[0].rows / 720.0)));
+        if (changing) {
+            // The still pixels seed; the merely quiet ones next to them join.
+            cv::dilate(quiet, quiet, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(4 * reach + 1, 4 * reach + 1)));
+            quiet &= ratio < kQuietRatio;
+        }
+        cv::medianBlur(quiet, quiet, 3);
+        cv::dilate(quiet, quiet, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * reach + 1, 2 * reach + 1)));
+        a.alpha = quiet;
+        for (int p = 0; p < 3; ++p)
+            a.logo[p] = cv::Mat::zeros(p == 0 ? r.size() : r.size() / 2, CV_8UC1);
+        a.fill = MethodProbe::choose(s, r, quiet, true, true, CleanFillMethod::Inpaint);
+        return a;
+    }
 
     cv::Mat alpha8;
     alpha(r).convertTo(alpha8, CV_8U, 255);
@@ -274,8 +291,10 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     alpha8.setTo(0, alpha8 < AreaCleaner::kLogoAlpha);
     if (!near.empty())
         alpha8.setTo(0, ~near);
-    a.alpha = alpha8;
     logoY(r).convertTo(a.logo[0], CV_8U);
+    a.ghost = cv::Mat::zeros(r.size(), CV_8UC1);
+    distrustGhosts(mean, r, a.logo[0], alpha8, a.ghost);
+    a.alpha = alpha8;
 
     const cv::Mat alphaC = a.alphaF(1);
     const cv::Rect rc(r.x / 2, r.y / 2, r.width / 2, r.height / 2);
@@ -291,6 +310,8 @@ AreaAnalysis LogoAnalysis::analyse(const FillWindow& s, const QRect& rect, const
     // partial pixels and the fill the rest.
     cv::Mat shape = a.mask(0, AreaCleaner::kLogoAlpha);
     cv::dilate(shape, shape, cv::Mat());
-    a.fill = MethodProbe::choose(s, r, shape, true, false, CleanFillMethod::Inpaint);
+    // The rectangle's interpolation may win only where nothing is unblended:
+    // it overwrites the whole rectangle.
+    a.fill = MethodProbe::choose(s, r, shape, true, !a.seeThrough(), CleanFillMethod::Inpaint);
     return a;
 }

@@ -6,13 +6,13 @@
 
 // Learns a logo's exact pixels, opacity and colour from frames sampled over
 // the clip (each cut to the area's hood), using that a logo stands still
-// while the picture under it changes. Opacity comes from a per-pixel least
-// squares fit of observed = a * logo + (1 - a) * background, where the
-// background is the same scene point in other frames (camera motion);
-// without camera motion, from how much less the pixel varies over time than
-// the picture around the area does (the background's temporal spread is
-// interpolated in from the surround). Colour then follows from the temporal
-// means. A still surround leaves the shape unknown.
+// while the picture under it changes. Where the camera moves, opacity comes
+// from MotionFit; where only grain changes, the shape is the pixels whose
+// grain the logo takes away (filled whole, no opacity trusted); over a
+// picture that changes by itself, from how much less a pixel varies than
+// the surround does, near edges that stand still. Colour then follows from
+// the temporal means, and unblended pixels whose mean would keep a ghost of
+// the logo are marked to be filled instead.
 class LogoAnalysis
 {
 public:

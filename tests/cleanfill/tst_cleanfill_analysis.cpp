@@ -8,7 +8,13 @@
 #include "CleanCorpus.h"
 #include "cleanfill/AreaCleaner.h"
 
+#include <opencv2/imgproc.hpp>
+
 using namespace CleanCorpus;
+
+Q_DECLARE_METATYPE(CleanCorpus::Content)
+Q_DECLARE_METATYPE(CleanCorpus::Logo)
+Q_DECLARE_METATYPE(CleanCorpus::Place)
 
 class TestCleanFillAnalysis : public QObject
 {
@@ -19,6 +25,8 @@ private slots:
     void storedAnalysisCleansAlike();
     void damagedBytesAreRefused();
     void opacityMatchesTheLogo();
+    void shapeFollowsTheLogo_data();
+    void shapeFollowsTheLogo();
 
 private:
     QVector<YuvFrame> m_clean;
@@ -108,6 +116,49 @@ void TestCleanFillAnalysis::opacityMatchesTheLogo()
     QVERIFY(qAbs(inside - 0.4) < 0.08);
     QVERIFY(outside < 0.08);
     QVERIFY(qAbs(colour - 235) < 15);
+}
+
+// Where no opacity can be fitted (a still camera over a still or slowly
+// changing picture, or a picture that changes by itself), the logo's pixels
+// must still be found, and only they: not the whole rectangle, not nothing.
+void TestCleanFillAnalysis::shapeFollowsTheLogo_data()
+{
+    QTest::addColumn<Content>("content");
+    QTest::addColumn<Logo>("logo");
+    QTest::addColumn<Place>("place");
+    QTest::newRow("sky, opaque, corner") << Content::Sky << Logo::Opaque << Place::Corner;
+    QTest::newRow("still, shadow, corner") << Content::Still << Logo::Shadow << Place::Corner;
+    QTest::newRow("edges, transparent, centre") << Content::Edges << Logo::Transparent << Place::Centre;
+    QTest::newRow("texture, opaque, corner") << Content::Texture << Logo::Opaque << Place::Corner;
+}
+
+void TestCleanFillAnalysis::shapeFollowsTheLogo()
+{
+    QFETCH(Content, content);
+    QFETCH(Logo, logo);
+    QFETCH(Place, place);
+    const QVector<YuvFrame> clean = cleanClip(content, 640, 360, 40);
+    QCOMPARE(clean.size(), 40);
+    const LogoArt art = makeLogo(logo, place, 640, 360);
+    const Analysis analysis = CleanCorpus::analyse(composite(clean, art), art.rect, nullptr);
+    QCOMPARE(analysis.areas.size(), 1);
+    const AreaAnalysis& a = analysis.areas[0];
+    QVERIFY(a.shapeKnown);
+    const cv::Rect r(a.rect.x(), a.rect.y(), a.rect.width(), a.rect.height());
+    cv::Mat truth = cv::Mat::zeros(360, 640, CV_32F);
+    for (const LogoLayer& layer : art.layers)
+        truth = truth + layer.alpha - truth.mul(layer.alpha);
+    // The logo's strong pixels, and the clear ones a few pixels away from it.
+    const cv::Mat strong = truth(r) > 0.35;
+    cv::Mat near = truth(r) > 0.001;
+    cv::dilate(near, near, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(9, 9)));
+    const cv::Mat far = ~near;
+    const cv::Mat found = a.alpha >= AreaCleaner::kLogoAlpha;
+    const double hit = double(cv::countNonZero(found & strong)) / cv::countNonZero(strong);
+    const double stray = double(cv::countNonZero(found & far)) / std::max(1, cv::countNonZero(far));
+    qInfo("%.0f %% of the logo found, %.0f %% of the clear pixels taken", 100 * hit, 100 * stray);
+    QVERIFY2(hit >= 0.9, qPrintable(QString("logo found %1").arg(hit)));
+    QVERIFY2(stray <= 0.25, qPrintable(QString("clear pixels taken %1").arg(stray)));
 }
 
 QTEST_GUILESS_MAIN(TestCleanFillAnalysis)
