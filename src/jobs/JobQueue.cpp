@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "base/OutputNaming.h"
+
 #include "AddProcess.h"
+#include "ImageJob.h"
 #include "JobsLog.h"
 #include "RemoveProcess.h"
 
@@ -44,6 +47,8 @@ int JobQueue::add(const JobSpec& spec)
 
 Job* JobQueue::makeJob(const JobSpec& spec)
 {
+    if (OutputNaming::isImageFile(spec.sourcePath))
+        return new ImageJob(spec);
     if (spec.kind == JobSpec::Kind::Removal)
         return new RemoveProcess(spec);
     return new AddProcess(spec);

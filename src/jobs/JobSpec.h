@@ -42,6 +42,8 @@ struct JobSpec
     int videoStream = -1;
     QVector<DelogoArea> areas;    // removal
     QVector<OverlayItem> items;   // overlay
+    // A photo batch's shared watermark as ImageBlend bytes; empty: none.
+    QByteArray imageBlend;
     Encode encode;
 
     // "Removal: clip.mp4 → clip(1).mp4", for a list of jobs.
