@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "PagesLog.h"
+#include "base/OutputNaming.h"
 #include "jobs/JobSpec.h"
 #include "uikit/AutoCloseFloatTip.h"
 
@@ -27,13 +28,33 @@ void AddVideoMarkPage::describeJob(JobSpec& spec)
     spec.kind = JobSpec::Kind::Overlay;
     spec.items = getItems();
     spec.videoStream = videoStreamIndex();
+    if (!m_photos.isEmpty())
+        for (OverlayItem& item : spec.items)
+            item.rect = m_photos.mapRect(item.rect, spec.sourcePath);
 }
 
 void AddVideoMarkPage::openFile(QString path)
 {
-    ui->playerWd->openFile(path);
+    openFiles({path});
+}
+
+void AddVideoMarkPage::openFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    const bool photos = OutputNaming::isImageFile(paths.first());
+    m_photos.setFiles(photos ? paths : QStringList());
+    if (photos)
+        ui->playerWd->openPicture(paths.first());
+    else
+        ui->playerWd->openFile(paths.first());
     ui->editWd->reset();
-    ui->titleLabel->setText(QFileInfo(path).fileName());
+    ui->titleLabel->setText(QFileInfo(paths.first()).fileName());
+}
+
+QStringList AddVideoMarkPage::sourceFiles()
+{
+    return m_photos.isEmpty() ? WorkflowEditor::sourceFiles() : m_photos.files();
 }
 
 QVector<OverlayItem> AddVideoMarkPage::getItems()

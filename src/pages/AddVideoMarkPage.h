@@ -2,6 +2,7 @@
 #include <QString>
 #include <QVector>
 
+#include "PhotoBatch.h"
 #include "WorkflowEditor.h"
 #include "model/OverlayItem.h"
 
@@ -21,6 +22,9 @@ public:
     ~AddVideoMarkPage() override;
 
     void openFile(QString path) override;
+    // Photos: the first shown still, the boxes carried to the others.
+    void openFiles(const QStringList& paths) override;
+    QStringList sourceFiles() override;
     // The boxes in the overlay's order, in video pixels.
     QVector<OverlayItem> getItems();
     QString fileName() override;
@@ -45,4 +49,5 @@ private:
     bool roomForBox();
 
     Ui::AddVideoMarkPage* ui;
+    PhotoBatch m_photos;
 };

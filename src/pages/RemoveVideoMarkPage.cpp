@@ -1,13 +1,19 @@
 #include "RemoveVideoMarkPage.h"
 #include "ui_RemoveVideoMarkPage.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPushButton>
+#include <QThreadPool>
+#include <algorithm>
 
 #include "PagesLog.h"
 #include "PreviewToggle.h"
 #include "WatermarkFinder.h"
+#include "base/OutputNaming.h"
+#include "jobs/ImageBlend.h"
 #include "jobs/JobSpec.h"
 #include "uikit/AutoCloseFloatTip.h"
 
@@ -53,9 +59,67 @@ RemoveVideoMarkPage::~RemoveVideoMarkPage()
 
 void RemoveVideoMarkPage::openFile(QString path)
 {
+    openFiles({path});
+}
+
+void RemoveVideoMarkPage::openFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
     m_finder->cancel();
-    ui->playerWd->openFile(path);
-    ui->titleLabel->setText(QFileInfo(path).fileName());
+    const bool photos = OutputNaming::isImageFile(paths.first());
+    // The search reads videos over time; a photo has no time.
+    m_findBtn->setVisible(!photos);
+    m_photos.setFiles(photos ? paths : QStringList());
+    if (photos)
+        ui->playerWd->openPicture(paths.first());
+    else
+        ui->playerWd->openFile(paths.first());
+    ui->titleLabel->setText(QFileInfo(paths.first()).fileName());
+}
+
+QStringList RemoveVideoMarkPage::sourceFiles()
+{
+    return m_photos.isEmpty() ? WorkflowEditor::sourceFiles() : m_photos.files();
+}
+
+void RemoveVideoMarkPage::prepareJobs(std::function<void()> ready)
+{
+    m_blend.clear();
+    const QVector<DelogoArea> areas = getAreas();
+    const bool unblend = std::any_of(areas.begin(), areas.end(), [](const DelogoArea& a) {
+        return a.method == CleanFillMethod::Automatic || a.method == CleanFillMethod::Unblend;
+    });
+    if (m_photos.files().size() < ImageBlend::kMinPhotos || !unblend) {
+        ready();
+        return;
+    }
+    QVector<QRect> rects;
+    for (const DelogoArea& a : areas)
+        rects << a.rect;
+    if (m_stopBlend)
+        *m_stopBlend = true;
+    m_stopBlend = std::make_shared<std::atomic_bool>(false);
+    const std::shared_ptr<std::atomic_bool> stop = m_stopBlend;
+    const QStringList files = m_photos.files();
+    const QPointer<RemoveVideoMarkPage> self(this);
+    QThreadPool::globalInstance()->start([files, rects, stop, self, ready] {
+        const QByteArray bytes = ImageBlend::estimate(files, rects, stop.get()).toBytes();
+        // The page is looked at on the GUI thread only.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [bytes, stop, self, ready] {
+            if (!self || *stop)
+                return;
+            self->m_blend = ImageBlend::fromBytes(bytes).isNull() ? QByteArray() : bytes;
+            qCDebug(lcPages) << "[blend]" << (self->m_blend.isEmpty() ? "none" : "learnt");
+            ready();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void RemoveVideoMarkPage::cancelPrepare()
+{
+    if (m_stopBlend)
+        *m_stopBlend = true;
 }
 
 QVector<QRect> RemoveVideoMarkPage::getRects()
@@ -84,6 +148,13 @@ void RemoveVideoMarkPage::describeJob(JobSpec& spec)
     spec.kind = JobSpec::Kind::Removal;
     spec.areas = getAreas();
     spec.videoStream = videoStreamIndex();
+    if (!m_photos.isEmpty()) {
+        for (DelogoArea& area : spec.areas)
+            area.rect = m_photos.mapRect(area.rect, spec.sourcePath);
+        // The learnt watermark holds for photos of the size it was learnt on;
+        // the job checks that itself.
+        spec.imageBlend = m_blend;
+    }
     qCDebug(lcPages) << "[DEST]" << spec.outputPath << "[VideoFile]" << spec.sourcePath << "[areas]"
                      << DelogoArea::chain(spec.areas);
 }

@@ -3,6 +3,11 @@
 #include <QString>
 #include <QVector>
 
+#include <QByteArray>
+#include <atomic>
+#include <memory>
+
+#include "PhotoBatch.h"
 #include "WorkflowEditor.h"
 #include "base/DelogoArea.h"
 
@@ -13,7 +18,9 @@ struct DetectedBox;
 namespace Ui { class RemoveVideoMarkPage; }
 
 // Marking page of the removal workflow: the loaded video in the player
-// panel, with the areas to clean drawn over it.
+// panel, with the areas to clean drawn over it. For photos, the first one
+// shown still; Start cleans each, and a batch sharing one see-through
+// watermark first has it learnt from all of them.
 class RemoveVideoMarkPage : public WorkflowEditor
 {
     Q_OBJECT
@@ -22,6 +29,10 @@ public:
     ~RemoveVideoMarkPage() override;
 
     void openFile(QString path) override;
+    void openFiles(const QStringList& paths) override;
+    QStringList sourceFiles() override;
+    void prepareJobs(std::function<void()> ready) override;
+    void cancelPrepare() override;
     // The areas in video pixels, in the order they were made.
     QVector<QRect> getRects();
     // The same areas with their time ranges.
@@ -49,6 +60,11 @@ private:
     void addFound(const QVector<DetectedBox>& boxes, double durationSeconds);
 
     Ui::RemoveVideoMarkPage* ui;
+    PhotoBatch m_photos;
+    // The batch's watermark as learnt for the last Start (ImageBlend bytes).
+    QByteArray m_blend;
+    // Set by the GUI thread to stop the learning; read by its worker.
+    std::shared_ptr<std::atomic_bool> m_stopBlend;
     QPushButton* m_findBtn;
     WatermarkFinder* m_finder;
     int m_findPercent = 0;

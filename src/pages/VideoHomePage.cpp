@@ -51,11 +51,25 @@ void VideoHomePage::openFile(QString path)
     emit sOpenFile(path);
 }
 
+void VideoHomePage::openFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    Config::instance()->setOpenVideoDir(QFileInfo(paths.first()).absolutePath());
+    emit sOpenFiles(paths);
+}
+
 void VideoHomePage::on_pushButton_clicked()
 {
     QString dir = Config::instance()->openVideoDir();
     if (dir.isEmpty() || !folderExists(dir))
-        dir = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+        dir = QStandardPaths::writableLocation(m_look.photos ? QStandardPaths::PicturesLocation
+                                                             : QStandardPaths::MoviesLocation);
+    if (m_look.photos) {
+        openFiles(QFileDialog::getOpenFileNames(this, tr("Open file"), dir,
+                                                tr("Image Files (%1)").arg(OutputNaming::imagePatterns())));
+        return;
+    }
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Open file"), dir,
         tr("Video Files (%1)").arg(OutputNaming::videoPatterns()));
@@ -74,6 +88,16 @@ void VideoHomePage::dropEvent(QDropEvent* event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty())
         return;
+    if (m_look.photos) {
+        QStringList photos;
+        for (const QUrl& url : urls)
+            if (OutputNaming::isImageFile(url.toLocalFile()))
+                photos << url.toLocalFile();
+        if (photos.isEmpty())
+            AutoCloseFloatTip::showBadImageTip();
+        openFiles(photos);
+        return;
+    }
     const QString path = urls.first().toLocalFile();
     if (!OutputNaming::isVideoFile(path)) {
         AutoCloseFloatTip::showAddVideoTip();

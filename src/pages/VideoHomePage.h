@@ -5,7 +5,8 @@ namespace Ui { class VideoHomePage; }
 
 // The landing page of a workflow: a picture, a title and a line saying what
 // the workflow does, and "+ Add file"; a video dropped anywhere on the page
-// is taken as well.
+// is taken as well. A photo workflow's page takes photos instead, one or
+// many at a time.
 class VideoHomePage : public QFrame
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ public:
         const char* context;
         const char* title;
         const char* intro;
+        bool photos = false;
     };
 
     ~VideoHomePage() override;
@@ -24,9 +26,11 @@ public:
     // Remembers the video's folder for the next file dialog and announces
     // the video.
     void openFile(QString path);
+    void openFiles(const QStringList& paths);
 
 signals:
     void sOpenFile(QString fileName);
+    void sOpenFiles(QStringList paths);
 
 public slots:
     void on_pushButton_clicked();

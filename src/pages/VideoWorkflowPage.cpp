@@ -33,21 +33,45 @@ VideoWorkflowPage::VideoWorkflowPage(const Setup& setup, QWidget* parent)
     ui->stackedWidget->addWidget(setup.editor);
     ui->stackedWidget->setCurrentIndex(0);
     connect(setup.landing, &VideoHomePage::sOpenFile, this, &VideoWorkflowPage::openVideo);
+    connect(setup.landing, &VideoHomePage::sOpenFiles, this, &VideoWorkflowPage::openFiles);
     connect(setup.editor, &WorkflowEditor::sReturn, this, &VideoWorkflowPage::returnToLanding);
     connect(setup.editor, &WorkflowEditor::sCanStart, this, &VideoWorkflowPage::setCanStart);
     setUpBar();
 
-    // Only the last Start's job reaches the bar: one cancelled earlier may
+    // Only the last Start's jobs reach the bar: one cancelled earlier may
     // still report.
     JobQueue* queue = JobQueue::instance();
-    connect(queue, &JobQueue::sProgress, this, [this](int id, int percent) {
-        if (id == m_jobId)
-            onJobProcess(percent);
-    });
-    connect(queue, &JobQueue::sFinished, this, [this](int id, const JobResult& result) {
-        if (id == m_jobId)
-            onJobFinish(result);
-    });
+    connect(queue, &JobQueue::sProgress, this, &VideoWorkflowPage::onQueueProgress);
+    connect(queue, &JobQueue::sFinished, this, &VideoWorkflowPage::onQueueFinished);
+}
+
+void VideoWorkflowPage::onQueueProgress(int id, int percent)
+{
+    if (!m_jobIds.contains(id))
+        return;
+    m_percents[id] = percent;
+    int sum = 0;
+    for (int p : m_percents)
+        sum += p;
+    onJobProcess(sum / m_jobIds.size());
+}
+
+void VideoWorkflowPage::onQueueFinished(int id, const JobResult& result)
+{
+    if (!m_jobIds.contains(id))
+        return;
+    m_results[id] = result;
+    m_percents[id] = 100;
+    if (m_results.size() < m_jobIds.size())
+        return;
+    // All ended: the first failure is told, else the last output.
+    JobResult summary = m_results.value(m_jobIds.last());
+    for (int jobId : m_jobIds)
+        if (m_results.value(jobId).state == JobState::Failed) {
+            summary = m_results.value(jobId);
+            break;
+        }
+    onJobFinish(summary);
 }
 
 VideoWorkflowPage::~VideoWorkflowPage()
@@ -57,7 +81,12 @@ VideoWorkflowPage::~VideoWorkflowPage()
 
 bool VideoWorkflowPage::isProcessing() const
 {
-    return m_jobId >= 0 && JobQueue::instance()->isActive(m_jobId);
+    if (m_preparing)
+        return true;
+    for (int id : m_jobIds)
+        if (JobQueue::instance()->isActive(id))
+            return true;
+    return false;
 }
 
 void VideoWorkflowPage::setUpBar()
@@ -124,39 +153,52 @@ void VideoWorkflowPage::on_startBtn_clicked()
 {
     if (!m_setup.editor->hasWork())
         return;
-    const QString videoPath = m_setup.editor->fileName();
-    const QString folder = OutputNaming::outputFolder(
-        ui->customCheck->isChecked(), StoragePath::instance()->currentLocation(false), videoPath);
-    const QString destPath = OutputNaming::destPath(folder, videoPath);
-
-    if (!fileExists(videoPath)) {
-        FileNotExistsMessageBox box(this);
-        box.exec();
-        return;
+    const QStringList sources = m_setup.editor->sourceFiles();
+    for (const QString& source : sources) {
+        if (!fileExists(source)) {
+            FileNotExistsMessageBox box(this);
+            box.exec();
+            return;
+        }
     }
-
-    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
-    const QString sourceLockPath = OutputNaming::lockPath(QFileInfo(videoPath).absolutePath(), stamp);
-    const QString destFolder = ensureFolder(QFileInfo(destPath).absolutePath());
-    const QString destLockPath = OutputNaming::lockPath(destFolder, stamp);
-
     ui->progressBar->setValue(0);
     ui->numberLabel->setText("0");
     m_timeLeft->start();
     ui->processingWd->show();
     ui->startBtn->hide();
-    JobSpec spec;
-    spec.outputPath = destPath;
-    spec.sourcePath = videoPath;
-    spec.sourceLockPath = sourceLockPath;
-    spec.outputLockPath = destLockPath;
-    m_setup.editor->describeJob(spec);
-    // The encode as the user last chose it, fixed for this job.
+    m_jobIds.clear();
+    m_percents.clear();
+    m_results.clear();
+    m_preparing = true;
+    const int start = ++m_startCount;
+    m_setup.editor->prepareJobs([this, start, sources] {
+        if (start == m_startCount && m_preparing)
+            queueJobs(sources);
+    });
+}
+
+void VideoWorkflowPage::queueJobs(const QStringList& sources)
+{
+    m_preparing = false;
+    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    // The encode as the user last chose it, fixed for these jobs.
     Config* config = Config::instance();
-    spec.encode.quality = config->outputQuality();
-    spec.encode.keepSourceCodec = config->keepSourceCodec();
-    spec.encode.useGraphicsCard = config->useGraphicsCard();
-    m_jobId = JobQueue::instance()->add(spec);
+    for (const QString& source : sources) {
+        const QString folder = OutputNaming::outputFolder(
+            ui->customCheck->isChecked(), StoragePath::instance()->currentLocation(false), source);
+        const QString destPath = OutputNaming::destPath(folder, source);
+        const QString destFolder = ensureFolder(QFileInfo(destPath).absolutePath());
+        JobSpec spec;
+        spec.outputPath = destPath;
+        spec.sourcePath = source;
+        spec.sourceLockPath = OutputNaming::lockPath(QFileInfo(source).absolutePath(), stamp);
+        spec.outputLockPath = OutputNaming::lockPath(destFolder, stamp);
+        m_setup.editor->describeJob(spec);
+        spec.encode.quality = config->outputQuality();
+        spec.encode.keepSourceCodec = config->keepSourceCodec();
+        spec.encode.useGraphicsCard = config->useGraphicsCard();
+        m_jobIds << JobQueue::instance()->add(spec);
+    }
 }
 
 void VideoWorkflowPage::on_cancelBtn_clicked()
@@ -166,8 +208,14 @@ void VideoWorkflowPage::on_cancelBtn_clicked()
 
 void VideoWorkflowPage::cancelProcess()
 {
-    // The queue reports the cancel, which shows the idle bar.
-    JobQueue::instance()->cancel(m_jobId);
+    // The queue reports the cancels, which show the idle bar.
+    if (m_preparing) {
+        m_preparing = false;
+        m_setup.editor->cancelPrepare();
+    }
+    // The last first, so none of the waiting ones starts on the way.
+    for (int i = m_jobIds.size() - 1; i >= 0; --i)
+        JobQueue::instance()->cancel(m_jobIds[i]);
     showIdle();
 }
 
@@ -312,6 +360,12 @@ void VideoWorkflowPage::openVideo(const QString& fileName)
 {
     ui->stackedWidget->setCurrentIndex(1);
     m_setup.editor->openFile(fileName);
+}
+
+void VideoWorkflowPage::openFiles(const QStringList& paths)
+{
+    ui->stackedWidget->setCurrentIndex(1);
+    m_setup.editor->openFiles(paths);
 }
 
 void VideoWorkflowPage::returnToLanding()

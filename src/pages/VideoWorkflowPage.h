@@ -1,8 +1,11 @@
 #pragma once
+#include <QHash>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
-struct JobResult;
+#include "jobs/JobResult.h"
+
 class TimeLeftLabel;
 class VideoHomePage;
 class WorkflowEditor;
@@ -52,8 +55,9 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
 
-    // The landing page chose a video.
+    // The landing page chose a video, or photos.
     void openVideo(const QString& fileName);
+    void openFiles(const QStringList& paths);
     // Back from the editing page, asking first while a job runs.
     void returnToLanding();
     void setCanStart(bool flag);
@@ -73,6 +77,10 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showIdle();
     void cancelProcess();
+    // After the editor's preparation: one job per source file.
+    void queueJobs(const QStringList& sources);
+    void onQueueProgress(int id, int percent);
+    void onQueueFinished(int id, const JobResult& result);
 
     Ui::VideoWorkflowPage* ui;
     Setup m_setup;
@@ -80,6 +88,13 @@ private:
     bool m_locationCut = false;  // the button shows it shortened
     TimeLeftLabel* m_timeLeft = nullptr;
     bool m_canStart = false;
-    // The queue's id of the last Start's job; -1 before the first.
-    int m_jobId = -1;
+    // The queue's ids of the last Start's jobs, with their progress and
+    // how those that ended ended.
+    QVector<int> m_jobIds;
+    QHash<int, int> m_percents;
+    QHash<int, JobResult> m_results;
+    // Start waits for the editor's preparation; a cancel or a new Start
+    // makes an older preparation's report count for nothing.
+    bool m_preparing = false;
+    int m_startCount = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include <QFrame>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 struct JobSpec;
 
@@ -11,8 +13,17 @@ class WorkflowEditor : public QFrame
     Q_OBJECT
 public:
     virtual void openFile(QString path) = 0;
+    // Several files at once: the first is shown and marked, Start makes a
+    // job for each.
+    virtual void openFiles(const QStringList& paths)
+    {
+        if (!paths.isEmpty())
+            openFile(paths.first());
+    }
     // The video loaded in the player panel.
     virtual QString fileName() = 0;
+    // The files Start makes jobs for, the shown one first.
+    virtual QStringList sourceFiles() { return {fileName()}; }
     // The picture stream the preview shows, so the job works on that one.
     virtual int videoStreamIndex() const = 0;
     virtual void clearWidgets() = 0;
@@ -22,8 +33,13 @@ public:
     // Whether Start has anything to do; a page that says no tells the user
     // why.
     virtual bool hasWork() { return true; }
-    // The page's own part of the job Start makes (the areas or the boxes,
-    // the stream); the paths are set by the bar.
+    // Work that must end before the jobs are described (learning what the
+    // files share); calls `ready` on the GUI thread when done, or never
+    // after cancelPrepare().
+    virtual void prepareJobs(std::function<void()> ready) { ready(); }
+    virtual void cancelPrepare() {}
+    // The page's own part of the job Start makes for spec.sourcePath (the
+    // areas or the boxes, the stream); the paths are set by the bar.
     virtual void describeJob(JobSpec& spec) = 0;
 
 signals:

@@ -1,0 +1,5 @@
+#include "PhotoHomePage.h"
+
+PhotoHomePage::PhotoHomePage(const Look& look, QWidget* parent) : VideoHomePage(look, parent)
+{
+}
