@@ -9,11 +9,6 @@
 #include "base/JpegTables.h"
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ImageFile", text);
-}
-
 quint32 le32(const QByteArray& d, int i)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(d.constData() + i);
@@ -51,7 +46,7 @@ ImageFile::Source ImageFile::load(const QString& path, QString* error)
     Source source;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("The picture %1 could not be opened: %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("ImageFile", "The picture %1 could not be opened: %2").arg(path, file.errorString());
         return source;
     }
     QByteArray bytes = file.readAll();
@@ -65,7 +60,7 @@ ImageFile::Source ImageFile::load(const QString& path, QString* error)
     if (source.format == "jpeg") {
         const JpegTables tables(bytes);
         if (!tables.complete()) {
-            *error = tr("The picture %1 is damaged: the file ends before the picture does.").arg(path);
+            *error = QCoreApplication::translate("ImageFile", "The picture %1 is damaged: the file ends before the picture does.").arg(path);
             return source;
         }
         source.jpegQuality = tables.quality(kDefaultQuality);
@@ -73,12 +68,12 @@ ImageFile::Source ImageFile::load(const QString& path, QString* error)
     } else if (source.format == "webp") {
         source.lossless = isLosslessWebp(bytes);
     } else if (source.format != "png" && source.format != "bmp" && source.format != "tiff") {
-        *error = tr("%1 is no JPEG, PNG, WebP, BMP or TIFF picture.").arg(path);
+        *error = QCoreApplication::translate("ImageFile", "%1 is no JPEG, PNG, WebP, BMP or TIFF picture.").arg(path);
         return source;
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        *error = tr("The picture %1 is damaged: %2").arg(path, reader.errorString());
+        *error = QCoreApplication::translate("ImageFile", "The picture %1 is damaged: %2").arg(path, reader.errorString());
         return source;
     }
     bytes.clear();
@@ -97,6 +92,6 @@ bool ImageFile::save(const QImage& image, const Source& source, const QString& p
         writer.setQuality(source.lossless ? 100 : kWebpQuality);
     if (writer.write(image))
         return true;
-    *error = tr("The picture could not be written: %1").arg(writer.errorString());
+    *error = QCoreApplication::translate("ImageFile", "The picture could not be written: %1").arg(writer.errorString());
     return false;
 }

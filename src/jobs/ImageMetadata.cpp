@@ -1,5 +1,6 @@
 #include "ImageMetadata.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <exiv2/exiv2.hpp>
 #include <exiv2/webpimage.hpp>
@@ -60,7 +61,8 @@ bool ImageMetadata::copy(const QString& sourcePath, const QString& targetPath, Q
     } catch (const std::exception& e) {
         qCWarning(lcJobs) << "metadata not written to" << targetPath << e.what();
         if (error)
-            *error = QString::fromLocal8Bit(e.what());
+            *error = QCoreApplication::translate("ImageMetadata", "The photo's details (EXIF, colour profile) could not be written: %1")
+                         .arg(QString::fromLocal8Bit(e.what()));
         return false;
     }
 }
