@@ -5,7 +5,7 @@
 #include "uikit/SuccessMessageBox.h"
 
 static const VideoHomePage::Look kLook = {
-    ":/image/video_add@2x.png", "PhotoAddPage", QT_TRANSLATE_NOOP("PhotoAddPage", "Add Image Watermark"),
+    ":/image/photo_add@2x.png", "PhotoAddPage", QT_TRANSLATE_NOOP("PhotoAddPage", "Add Image Watermark"),
     QT_TRANSLATE_NOOP("PhotoAddPage", "Add self-defined watermarks  (texts or images)"), true};
 
 static VideoWorkflowPage::Setup photoAdditionSetup()

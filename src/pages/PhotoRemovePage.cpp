@@ -5,7 +5,7 @@
 #include "uikit/RemoveSuccessMessageBox.h"
 
 static const VideoHomePage::Look kLook = {
-    ":/image/video_remove@2x.png", "PhotoRemovePage",
+    ":/image/photo_remove@2x.png", "PhotoRemovePage",
     QT_TRANSLATE_NOOP("PhotoRemovePage", "Remove Image Watermark"),
     QT_TRANSLATE_NOOP("PhotoRemovePage", "Remove watermark from images with one click"), true};
 

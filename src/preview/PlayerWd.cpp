@@ -176,10 +176,8 @@ void PlayerWd::showPicture()
 
 void PlayerWd::setControlsVisible(bool visible)
 {
-    // The range bands live on the slider.
-    const QList<QWidget*> bar{ui->playPauseBtn, ui->fbBtn, ui->ffBtn, ui->playSlider, ui->durationLabel};
-    for (QWidget* w : bar)
-        w->setVisible(visible);
+    // The whole bar, so the picture takes its room.
+    ui->widget_2->setVisible(visible);
 }
 
 int PlayerWd::videoStreamIndex() const

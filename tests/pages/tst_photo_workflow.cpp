@@ -124,6 +124,8 @@ QWidget* TestPhotoWorkflow::showPage(QWidget* page)
 
 void TestPhotoWorkflow::drawOn(ContainerWd* layer, const QRect& rect)
 {
+    // The bar hidden for a photo gives its room to the picture first.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const Letterbox fit(layer->getVideoSize(), layer->size());
     const QPoint from = fit.toDisplay(rect.topLeft());
     const QPoint to = fit.toDisplay(rect.bottomRight() + QPoint(1, 1));
