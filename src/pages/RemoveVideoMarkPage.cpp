@@ -86,7 +86,7 @@ QStringList RemoveVideoMarkPage::sourceFiles()
 void RemoveVideoMarkPage::prepareJobs(std::function<void()> ready)
 {
     m_blend.clear();
-    const QVector<DelogoArea> areas = getAreas();
+    const QVector<DelogoArea> areas = photoAreas();
     const bool unblend = std::any_of(areas.begin(), areas.end(), [](const DelogoArea& a) {
         return a.method == CleanFillMethod::Automatic || a.method == CleanFillMethod::Unblend;
     });
@@ -114,6 +114,15 @@ void RemoveVideoMarkPage::prepareJobs(std::function<void()> ready)
             ready();
         }, Qt::QueuedConnection);
     });
+}
+
+QVector<DelogoArea> RemoveVideoMarkPage::photoAreas()
+{
+    QVector<DelogoArea> areas = getAreas();
+    for (DelogoArea& area : areas)
+        if (area.method == CleanFillMethod::Delogo || area.method == CleanFillMethod::Motion)
+            area.method = CleanFillMethod::Automatic;
+    return areas;
 }
 
 void RemoveVideoMarkPage::cancelPrepare()
@@ -149,6 +158,7 @@ void RemoveVideoMarkPage::describeJob(JobSpec& spec)
     spec.areas = getAreas();
     spec.videoStream = videoStreamIndex();
     if (!m_photos.isEmpty()) {
+        spec.areas = photoAreas();
         for (DelogoArea& area : spec.areas)
             area.rect = m_photos.mapRect(area.rect, spec.sourcePath);
         // The learnt watermark holds for photos of the size it was learnt on;

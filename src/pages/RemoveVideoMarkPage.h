@@ -57,6 +57,9 @@ protected:
 
 private:
     void retranslate();
+    // The areas as a photo's job takes them: a photo has no time, so the
+    // video-only methods (the delogo filter, motion) become Automatic.
+    QVector<DelogoArea> photoAreas();
     void addFound(const QVector<DetectedBox>& boxes, double durationSeconds);
 
     Ui::RemoveVideoMarkPage* ui;

@@ -19,6 +19,7 @@
 #include "app/StoragePath.h"
 #include "base/Letterbox.h"
 #include "common/FunctionTransfer.h"
+#include "jobs/ImageEdit.h"
 #include "jobs/JobQueue.h"
 #include "pages/PhotoAddPage.h"
 #include "pages/PhotoRemovePage.h"
@@ -74,6 +75,7 @@ class TestPhotoWorkflow : public QObject
 private slots:
     void initTestCase();
     void removalOverABatch();
+    void batchLearnsTheSharedWatermark();
     void additionOverABatch();
     void videosAreNotTaken();
 
@@ -189,6 +191,51 @@ void TestPhotoWorkflow::removalOverABatch()
         QVERIFY2(psnr > 15, qPrintable(QString("photo %1: %2 dB").arg(i).arg(psnr)));
     }
     QTRY_VERIFY(closer.seen.contains("RemoveSuccessMessageBox"));
+}
+
+void TestPhotoWorkflow::batchLearnsTheSharedWatermark()
+{
+    // Eight photos of one size under one see-through logo: Start learns it
+    // from all of them and takes it out, far closer to the clean pictures
+    // than inpainting each photo alone gets.
+    constexpr int kBatch = 8;
+    QTemporaryDir dir;
+    QVector<QImage> clean;
+    QStringList photos;
+    for (int i = 0; i < kBatch; ++i) {
+        clean << PhotoKit::photo(kFirst, 300 + i);
+        photos << dir.filePath(QString("stock%1.png").arg(i));
+        QVERIFY(PhotoKit::withLogo(clean.last(), kLogo, 0.45).save(photos.last()));
+    }
+    auto* page = new PhotoRemovePage;
+    std::unique_ptr<QWidget> window(showPage(page));
+    dropFiles(requireChild<QWidget>(page, "photoRemoveHomePage"), photos);
+    ContainerWd* layer = page->findChild<PlayerWd*>()->container();
+    drawOn(layer, kLogo.adjusted(-4, -4, 4, 4));
+    QCOMPARE(layer->widgetCount(), 1);
+
+    DialogCloser closer;
+    QSignalSpy finished(JobQueue::instance(), &JobQueue::sFinished);
+    requireChild<QPushButton>(page, "startBtn")->click();
+    QVERIFY(page->isProcessing());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), kBatch, 60000);
+    double unblended = 0, inpainted = 0, worst = 99;
+    for (int i = 0; i < kBatch; ++i) {
+        const JobResult result = finished.at(i).at(1).value<JobResult>();
+        QCOMPARE(result.state, JobState::Succeeded);
+        const double psnr = PhotoKit::psnr(QImage(result.outputPath), clean[i], kLogo);
+        QImage alone = QImage(photos[i]).convertToFormat(QImage::Format_RGB32);
+        ImageEdit::removeAreas(alone, {DelogoArea(layer->getRects().first())}, nullptr);
+        const double alonePsnr = PhotoKit::psnr(alone, clean[i], kLogo);
+        qInfo("photo %d: %.1f dB, inpainted alone %.1f dB", i, psnr, alonePsnr);
+        unblended += psnr;
+        inpainted += alonePsnr;
+        worst = std::min(worst, psnr);
+    }
+    // Measured on these photos: 23 to 25 dB against 14 to 23 dB alone.
+    QVERIFY2(unblended / kBatch > inpainted / kBatch + 3,
+             qPrintable(QString("%1 vs %2 dB").arg(unblended / kBatch).arg(inpainted / kBatch)));
+    QVERIFY2(worst > 21, qPrintable(QString::number(worst)));
 }
 
 void TestPhotoWorkflow::additionOverABatch()
