@@ -21,6 +21,8 @@ class TestImageJob : public QObject
 private slots:
     void keepsFormat_data();
     void keepsFormat();
+    void opacityAsForVideos_data();
+    void opacityAsForVideos();
     void jpegQuality_data();
     void jpegQuality();
     void turnedPhotoComesOutUpright();
@@ -136,6 +138,32 @@ void TestImageJob::keepsFormat()
     } else {
         QVERIFY(PhotoKit::psnr(out, in, QRect(100, 100, 200, 120)) > 30);
     }
+}
+
+void TestImageJob::opacityAsForVideos_data()
+{
+    QTest::addColumn<int>("transparency");
+    for (int t : {0, 40, 100})
+        QTest::newRow(qPrintable(QString::number(t))) << t;
+}
+
+void TestImageJob::opacityAsForVideos()
+{
+    // An item's transparency in percent, 0 opaque, as the video overlay's
+    // colorchannelmixer aa = (100 - t) / 100 blends it.
+    QFETCH(int, transparency);
+    QTemporaryDir dir;
+    QImage grey(160, 120, QImage::Format_RGB32);
+    grey.fill(QColor(100, 100, 100));
+    const QString source = dir.filePath("grey.png");
+    QVERIFY(grey.save(source));
+    JobSpec spec = overlaySpec(source, dir.filePath("out.png"));
+    spec.items[0].nOpacity = transparency;
+    QCOMPARE(run(spec).state, JobState::Succeeded);
+    const QRgb c = QImage(dir.filePath("out.png")).pixel(kBox.center());
+    const double a = (100 - transparency) / 100.0;
+    QVERIFY(std::abs(qBlue(c) - (a * 255 + (1 - a) * 100)) <= 2);
+    QVERIFY(std::abs(qRed(c) - (1 - a) * 100) <= 2);
 }
 
 void TestImageJob::jpegQuality_data()

@@ -4,6 +4,7 @@
 #include "PhotoKit.h"
 #include "jobs/ImageBlend.h"
 #include "jobs/ImageEdit.h"
+#include "jobs/JobSpec.h"
 
 // Removal from photos scored against the clean picture under the logo.
 class TestImageRemoval : public QObject
@@ -188,6 +189,14 @@ void TestImageRemoval::estimateSurvivesStorage()
         QCOMPARE(cv::norm(back.areas()[i].alpha, blend.areas()[i].alpha, cv::NORM_INF), 0.0);
         QCOMPARE(cv::norm(back.areas()[i].logo, blend.areas()[i].logo, cv::NORM_INF), 0.0);
     }
+    // A stored queue keeps it with the job.
+    JobSpec spec;
+    spec.sourcePath = b.paths[0];
+    spec.outputPath = m_dir.filePath("out.png");
+    spec.imageBlend = blend.toBytes();
+    JobSpec restored;
+    QVERIFY(JobSpec::fromJson(spec.toJson(), &restored));
+    QCOMPARE(restored.imageBlend, spec.imageBlend);
     // Damaged bytes give no estimate rather than a wrong one.
     QVERIFY(ImageBlend::fromBytes(blend.toBytes().left(100)).isNull());
     QVERIFY(ImageBlend::fromBytes(QByteArray("junk")).isNull());
