@@ -44,8 +44,8 @@ QRect hoodOf(const QRect& rect, const QSize& size)
 }
 
 // The hood's colour pixels as they are and with the rect inpainted.
-void observeAndInpaint(QImage& image, const QRect& rect, cv::Mat* observed, cv::Mat* background,
-                       cv::Rect* inHood)
+void observeAndInpaint(
+    QImage& image, const QRect& rect, cv::Mat* observed, cv::Mat* background, cv::Rect* inHood)
 {
     const QRect hood = hoodOf(rect, image.size());
     cv::cvtColor(bgraView(image)(cvRect(hood)), *observed, cv::COLOR_BGRA2BGR);
@@ -58,9 +58,10 @@ void observeAndInpaint(QImage& image, const QRect& rect, cv::Mat* observed, cv::
 
 // Sums over the batch, per pixel of an area's hood: the photos as they are
 // and with the area inpainted.
-struct BatchSums {
+struct BatchSums
+{
     int n = 0;
-    cv::Mat o, oo, b; // CV_64FC3
+    cv::Mat o, oo, b;  // CV_64FC3
 
     void add(const cv::Mat& observed, const cv::Mat& background)
     {
@@ -115,10 +116,10 @@ cv::Mat continueInto(const cv::Mat& map, const cv::Rect& rect)
         }
     return out;
 }
-} // namespace
+}  // namespace
 
-ImageBlend ImageBlend::estimate(const QStringList& paths, const QVector<QRect>& rects,
-                                const std::atomic_bool* cancel)
+ImageBlend ImageBlend::estimate(
+    const QStringList& paths, const QVector<QRect>& rects, const std::atomic_bool* cancel)
 {
     ImageBlend blend;
     QVector<QRect> areas;
@@ -199,7 +200,8 @@ bool ImageBlend::apply(QImage& image, const QRect& rect, cv::Mat* rest) const
     *rest = cv::Mat(rect.height(), rect.width(), CV_8UC1, cv::Scalar(255));
     if (image.size() != m_size)
         return false;
-    const auto it = std::find_if(m_areas.begin(), m_areas.end(), [&](const Area& a) { return a.rect == rect; });
+    const auto it
+        = std::find_if(m_areas.begin(), m_areas.end(), [&](const Area& a) { return a.rect == rect; });
     if (it == m_areas.end())
         return false;
 

@@ -18,10 +18,11 @@
 class ImageBlend
 {
 public:
-    struct Area {
+    struct Area
+    {
         QRect rect;
-        cv::Mat alpha; // CV_32F, 0..1, rect-sized
-        cv::Mat logo; // CV_8UC3 in the picture's B, G, R order
+        cv::Mat alpha;  // CV_32F, 0..1, rect-sized
+        cv::Mat logo;  // CV_8UC3 in the picture's B, G, R order
     };
 
     bool isNull() const { return m_areas.isEmpty(); }
@@ -33,8 +34,8 @@ public:
     // Learns the watermark under `rects` from the photos of the first
     // photo's size (others are skipped). Null when fewer than kMinPhotos
     // remain, on a cancel, or when no area shows a blended logo.
-    static ImageBlend estimate(const QStringList& paths, const QVector<QRect>& rects,
-                               const std::atomic_bool* cancel = nullptr);
+    static ImageBlend estimate(
+        const QStringList& paths, const QVector<QRect>& rects, const std::atomic_bool* cancel = nullptr);
     static constexpr int kMinPhotos = 3;
 
     // Undoes the blend inside `rect` of `image` (RGB32 or ARGB32) when the

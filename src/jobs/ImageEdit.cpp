@@ -42,7 +42,7 @@ void inpaint(QImage& image, const QRect& rect, const cv::Mat& mask)
         cv::insertChannel(alpha, target, 3);
     }
 }
-} // namespace
+}  // namespace
 
 void ImageEdit::removeAreas(QImage& image, const QVector<DelogoArea>& areas, const ImageBlend* blend)
 {

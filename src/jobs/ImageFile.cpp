@@ -19,7 +19,7 @@ quint32 le32(const QByteArray& d, int i)
 constexpr int kDefaultQuality = 92;
 // Lossy WebP sources: their quality leaves no trace in the file.
 constexpr int kWebpQuality = 92;
-} // namespace
+}  // namespace
 
 bool ImageFile::isLosslessWebp(const QByteArray& d)
 {
@@ -46,7 +46,8 @@ ImageFile::Source ImageFile::load(const QString& path, QString* error)
     Source source;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QCoreApplication::translate("ImageFile", "The picture %1 could not be opened: %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("ImageFile", "The picture %1 could not be opened: %2")
+                     .arg(path, file.errorString());
         return source;
     }
     QByteArray bytes = file.readAll();
@@ -60,7 +61,9 @@ ImageFile::Source ImageFile::load(const QString& path, QString* error)
     if (source.format == "jpeg") {
         const JpegTables tables(bytes);
         if (!tables.complete()) {
-            *error = QCoreApplication::translate("ImageFile", "The picture %1 is damaged: the file ends before the picture does.").arg(path);
+            *error = QCoreApplication::translate(
+                "ImageFile", "The picture %1 is damaged: the file ends before the picture does.")
+                         .arg(path);
             return source;
         }
         source.jpegQuality = tables.quality(kDefaultQuality);
@@ -68,12 +71,14 @@ ImageFile::Source ImageFile::load(const QString& path, QString* error)
     } else if (source.format == "webp") {
         source.lossless = isLosslessWebp(bytes);
     } else if (source.format != "png" && source.format != "bmp" && source.format != "tiff") {
-        *error = QCoreApplication::translate("ImageFile", "%1 is no JPEG, PNG, WebP, BMP or TIFF picture.").arg(path);
+        *error = QCoreApplication::translate("ImageFile", "%1 is no JPEG, PNG, WebP, BMP or TIFF picture.")
+                     .arg(path);
         return source;
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        *error = QCoreApplication::translate("ImageFile", "The picture %1 is damaged: %2").arg(path, reader.errorString());
+        *error = QCoreApplication::translate("ImageFile", "The picture %1 is damaged: %2")
+                     .arg(path, reader.errorString());
         return source;
     }
     bytes.clear();
@@ -92,6 +97,7 @@ bool ImageFile::save(const QImage& image, const Source& source, const QString& p
         writer.setQuality(source.lossless ? 100 : kWebpQuality);
     if (writer.write(image))
         return true;
-    *error = QCoreApplication::translate("ImageFile", "The picture could not be written: %1").arg(writer.errorString());
+    *error = QCoreApplication::translate("ImageFile", "The picture could not be written: %1")
+                 .arg(writer.errorString());
     return false;
 }

@@ -10,11 +10,12 @@ class ImageFile
 {
 public:
     // What was read, and how the file was stored.
-    struct Source {
-        QImage image; // upright; RGB32, or ARGB32 where the file has alpha
-        QByteArray format; // "jpeg", "png", "webp", "bmp", "tiff"
-        int jpegQuality = -1; // estimated; -1 for other formats
-        bool lossless = true; // false for JPEG and lossy WebP
+    struct Source
+    {
+        QImage image;  // upright; RGB32, or ARGB32 where the file has alpha
+        QByteArray format;  // "jpeg", "png", "webp", "bmp", "tiff"
+        int jpegQuality = -1;  // estimated; -1 for other formats
+        bool lossless = true;  // false for JPEG and lossy WebP
     };
 
     // Null image and `error` set when the file is missing, no picture, or

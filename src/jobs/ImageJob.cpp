@@ -16,9 +16,10 @@
 #include "OutputFile.h"
 
 // What the job and its worker share.
-struct ImageJob::Work {
+struct ImageJob::Work
+{
     // Set by the GUI thread, read by the worker between steps.
-    std::atomic_bool cancelled{false};
+    std::atomic_bool cancelled {false};
     // Guards `done` and the removal of `tempPath` on a cancel, so the file
     // goes exactly once whichever side comes last.
     QMutex mutex;
@@ -61,9 +62,11 @@ void run(const JobSpec& spec, const std::shared_ptr<ImageJob::Work>& work)
         work->exitCode = ImageJob::kWriteFailed;
     }
 }
-} // namespace
+}  // namespace
 
-ImageJob::ImageJob(const JobSpec& spec) : Job(spec), m_work(std::make_shared<Work>())
+ImageJob::ImageJob(const JobSpec& spec)
+    : Job(spec)
+    , m_work(std::make_shared<Work>())
 {
     m_work->job = this;
 }
@@ -80,9 +83,11 @@ void ImageJob::start()
     m_work->tempPath = OutputFile::reserveTemporary(m_spec.outputPath);
     if (m_work->tempPath.isEmpty()) {
         m_work->exitCode = kWriteFailed;
-        m_work->error = tr("The folder %1 takes no new files.").arg(QFileInfo(m_spec.outputPath).absolutePath());
+        m_work->error
+            = tr("The folder %1 takes no new files.").arg(QFileInfo(m_spec.outputPath).absolutePath());
         m_work->done = true;
-        QMetaObject::invokeMethod(this, [this] { finish(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finish(); }, Qt::QueuedConnection);
         return;
     }
     qCDebug(lcJobs) << "[image] start" << m_spec.title();
@@ -102,10 +107,13 @@ void ImageJob::start()
         }
         // The application object outlives every job; the report finds the
         // job there, on the GUI thread, or finds it gone.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [work] {
-            if (work->job)
-                work->job->finish();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [work] {
+                if (work->job)
+                    work->job->finish();
+            },
+            Qt::QueuedConnection);
     });
 }
 

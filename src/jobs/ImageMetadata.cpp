@@ -11,10 +11,10 @@ namespace {
 bool holdsMetadata(int type)
 {
     // BMP has no place for either; exiv2 cannot write it.
-    return type == Exiv2::ImageType::jpeg || type == Exiv2::ImageType::png
-        || type == Exiv2::ImageType::webp || type == Exiv2::ImageType::tiff;
+    return type == Exiv2::ImageType::jpeg || type == Exiv2::ImageType::png || type == Exiv2::ImageType::webp
+        || type == Exiv2::ImageType::tiff;
 }
-} // namespace
+}  // namespace
 
 bool ImageMetadata::copy(const QString& sourcePath, const QString& targetPath, QSize size, QString* error)
 {
@@ -61,7 +61,8 @@ bool ImageMetadata::copy(const QString& sourcePath, const QString& targetPath, Q
     } catch (const std::exception& e) {
         qCWarning(lcJobs) << "metadata not written to" << targetPath << e.what();
         if (error)
-            *error = QCoreApplication::translate("ImageMetadata", "The photo's details (EXIF, colour profile) could not be written: %1")
+            *error = QCoreApplication::translate(
+                "ImageMetadata", "The photo's details (EXIF, colour profile) could not be written: %1")
                          .arg(QString::fromLocal8Bit(e.what()));
         return false;
     }

@@ -4,9 +4,9 @@
 #include "PhotoHomePage.h"
 #include "uikit/SuccessMessageBox.h"
 
-static const VideoHomePage::Look kLook = {
-    ":/image/photo_add@2x.png", "PhotoAddPage", QT_TRANSLATE_NOOP("PhotoAddPage", "Add Image Watermark"),
-    QT_TRANSLATE_NOOP("PhotoAddPage", "Add self-defined watermarks  (texts or images)"), true};
+static const VideoHomePage::Look kLook
+    = {":/image/photo_add@2x.png", "PhotoAddPage", QT_TRANSLATE_NOOP("PhotoAddPage", "Add Image Watermark"),
+        QT_TRANSLATE_NOOP("PhotoAddPage", "Add self-defined watermarks  (texts or images)"), true};
 
 static VideoWorkflowPage::Setup photoAdditionSetup()
 {
@@ -22,6 +22,7 @@ static VideoWorkflowPage::Setup photoAdditionSetup()
     return setup;
 }
 
-PhotoAddPage::PhotoAddPage(QWidget* parent) : VideoWorkflowPage(photoAdditionSetup(), parent)
+PhotoAddPage::PhotoAddPage(QWidget* parent)
+    : VideoWorkflowPage(photoAdditionSetup(), parent)
 {
 }

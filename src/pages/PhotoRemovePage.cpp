@@ -4,8 +4,7 @@
 #include "RemoveVideoMarkPage.h"
 #include "uikit/RemoveSuccessMessageBox.h"
 
-static const VideoHomePage::Look kLook = {
-    ":/image/photo_remove@2x.png", "PhotoRemovePage",
+static const VideoHomePage::Look kLook = {":/image/photo_remove@2x.png", "PhotoRemovePage",
     QT_TRANSLATE_NOOP("PhotoRemovePage", "Remove Image Watermark"),
     QT_TRANSLATE_NOOP("PhotoRemovePage", "Remove watermark from images with one click"), true};
 
@@ -23,6 +22,7 @@ static VideoWorkflowPage::Setup photoRemovalSetup()
     return setup;
 }
 
-PhotoRemovePage::PhotoRemovePage(QWidget* parent) : VideoWorkflowPage(photoRemovalSetup(), parent)
+PhotoRemovePage::PhotoRemovePage(QWidget* parent)
+    : VideoWorkflowPage(photoRemovalSetup(), parent)
 {
 }

@@ -24,7 +24,8 @@ std::shared_ptr<VideoFrame> PictureFrame::fromImage(const QImage& picture)
         const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(row));
         for (int col = 0; col < w; ++col) {
             const QRgb c = line[col];
-            y[row * w + col] = uint8_t(std::clamp(0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c), 0.0, 255.0));
+            y[row * w + col]
+                = uint8_t(std::clamp(0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c), 0.0, 255.0));
         }
     }
     for (int row = 0; row < h / 2; ++row) {
@@ -40,8 +41,10 @@ std::shared_ptr<VideoFrame> PictureFrame::fromImage(const QImage& picture)
             r /= 4;
             g /= 4;
             bl /= 4;
-            u[row * (w / 2) + col] = uint8_t(std::clamp(128 - 0.168736 * r - 0.331264 * g + 0.5 * bl, 0.0, 255.0));
-            v[row * (w / 2) + col] = uint8_t(std::clamp(128 + 0.5 * r - 0.418688 * g - 0.081312 * bl, 0.0, 255.0));
+            u[row * (w / 2) + col]
+                = uint8_t(std::clamp(128 - 0.168736 * r - 0.331264 * g + 0.5 * bl, 0.0, 255.0));
+            v[row * (w / 2) + col]
+                = uint8_t(std::clamp(128 + 0.5 * r - 0.418688 * g - 0.081312 * bl, 0.0, 255.0));
         }
     }
     return frame;
