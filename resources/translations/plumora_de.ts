@@ -178,6 +178,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>not a photo</source>
+        <translation>kein Foto</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
@@ -353,6 +357,47 @@ Wirklich beenden?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Eigene Wasserzeichen hinzufügen (Text oder Bild)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>The picture %1 could not be opened: %2</source>
+        <translation>Das Bild %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: the file ends before the picture does.</source>
+        <translation>Das Bild %1 ist beschädigt: Die Datei endet vor dem Bild.</translation>
+    </message>
+    <message>
+        <source>%1 is no JPEG, PNG, WebP, BMP or TIFF picture.</source>
+        <translation>%1 ist kein JPEG-, PNG-, WebP-, BMP- oder TIFF-Bild.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: %2</source>
+        <translation>Das Bild %1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>Das Bild konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageJob</name>
+    <message>
+        <source>The folder %1 takes no new files.</source>
+        <translation>Der Ordner %1 nimmt keine neuen Dateien an.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Das Ergebnis konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageMetadata</name>
+    <message>
+        <source>The photo&apos;s details (EXIF, colour profile) could not be written: %1</source>
+        <translation>Die Angaben des Fotos (EXIF, Farbprofil) konnten nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -568,6 +613,28 @@ hinzufügen</translation>
     <message>
         <source>Faster, on this computer&apos;s graphics card.</source>
         <translation>Schneller, auf der Grafikkarte dieses Computers.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAddPage</name>
+    <message>
+        <source>Add Image Watermark</source>
+        <translation>Wasserzeichen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Eigene Wasserzeichen hinzufügen (Text oder Bild)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRemovePage</name>
+    <message>
+        <source>Remove Image Watermark</source>
+        <translation>Bild-Wasserzeichen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove watermark from images with one click</source>
+        <translation>Wasserzeichen mit einem Klick aus Bildern entfernen</translation>
     </message>
 </context>
 <context>
@@ -900,6 +967,10 @@ hinzufügen</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Bilddateien (%1)</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>not a photo</source>
+        <translation>no es una foto</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
@@ -353,6 +357,47 @@ Are you sure you want to exit?</source>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Añade marcas de agua personalizadas (textos o imágenes)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>The picture %1 could not be opened: %2</source>
+        <translation>No se pudo abrir la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: the file ends before the picture does.</source>
+        <translation>La imagen %1 está dañada: el archivo termina antes que la imagen.</translation>
+    </message>
+    <message>
+        <source>%1 is no JPEG, PNG, WebP, BMP or TIFF picture.</source>
+        <translation>%1 no es una imagen JPEG, PNG, WebP, BMP ni TIFF.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: %2</source>
+        <translation>La imagen %1 está dañada: %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>No se pudo escribir la imagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageJob</name>
+    <message>
+        <source>The folder %1 takes no new files.</source>
+        <translation>La carpeta %1 no admite archivos nuevos.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>No se ha podido guardar el resultado como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageMetadata</name>
+    <message>
+        <source>The photo&apos;s details (EXIF, colour profile) could not be written: %1</source>
+        <translation>No se pudieron escribir los datos de la foto (EXIF, perfil de color): %1</translation>
     </message>
 </context>
 <context>
@@ -568,6 +613,28 @@ agua al vídeo</translation>
     <message>
         <source>Faster, on this computer&apos;s graphics card.</source>
         <translation>Más rápido, con la tarjeta gráfica de este equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAddPage</name>
+    <message>
+        <source>Add Image Watermark</source>
+        <translation>Añadir marca de agua</translation>
+    </message>
+    <message>
+        <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Añade marcas de agua propias (textos o imágenes)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRemovePage</name>
+    <message>
+        <source>Remove Image Watermark</source>
+        <translation>Quitar marca de agua de imagen</translation>
+    </message>
+    <message>
+        <source>Remove watermark from images with one click</source>
+        <translation>Quita marcas de agua de imágenes con un clic</translation>
     </message>
 </context>
 <context>
@@ -900,6 +967,10 @@ agua al vídeo</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Añadir archivo</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Archivos de imagen (%1)</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>not a photo</source>
+        <translation>pas une photo</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
@@ -353,6 +357,47 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Ajoutez des filigranes personnalisés (textes ou images)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>The picture %1 could not be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image %1 : %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: the file ends before the picture does.</source>
+        <translation>L&apos;image %1 est endommagée : le fichier se termine avant l&apos;image.</translation>
+    </message>
+    <message>
+        <source>%1 is no JPEG, PNG, WebP, BMP or TIFF picture.</source>
+        <translation>%1 n&apos;est pas une image JPEG, PNG, WebP, BMP ou TIFF.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: %2</source>
+        <translation>L&apos;image %1 est endommagée : %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>Impossible d&apos;écrire l&apos;image : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageJob</name>
+    <message>
+        <source>The folder %1 takes no new files.</source>
+        <translation>Le dossier %1 n&apos;accepte pas de nouveaux fichiers.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Impossible d&apos;enregistrer le résultat sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageMetadata</name>
+    <message>
+        <source>The photo&apos;s details (EXIF, colour profile) could not be written: %1</source>
+        <translation>Impossible d&apos;écrire les informations de la photo (EXIF, profil de couleur) : %1</translation>
     </message>
 </context>
 <context>
@@ -568,6 +613,28 @@ filigrane vidéo</translation>
     <message>
         <source>Faster, on this computer&apos;s graphics card.</source>
         <translation>Plus rapide, sur la carte graphique de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAddPage</name>
+    <message>
+        <source>Add Image Watermark</source>
+        <translation>Ajouter un filigrane</translation>
+    </message>
+    <message>
+        <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Ajoutez vos propres filigranes (texte ou image)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRemovePage</name>
+    <message>
+        <source>Remove Image Watermark</source>
+        <translation>Supprimer le filigrane d&apos;image</translation>
+    </message>
+    <message>
+        <source>Remove watermark from images with one click</source>
+        <translation>Supprimez le filigrane des images en un clic</translation>
     </message>
 </context>
 <context>
@@ -900,6 +967,10 @@ filigrane vidéo</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Fichiers image (%1)</translation>
     </message>
 </context>
 <context>

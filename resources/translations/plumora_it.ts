@@ -178,6 +178,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>not a photo</source>
+        <translation>non è una foto</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
@@ -353,6 +357,47 @@ Uscire davvero?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Aggiungi filigrane personalizzate (testi o immagini)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>The picture %1 could not be opened: %2</source>
+        <translation>Impossibile aprire l&apos;immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: the file ends before the picture does.</source>
+        <translation>L&apos;immagine %1 è danneggiata: il file termina prima dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>%1 is no JPEG, PNG, WebP, BMP or TIFF picture.</source>
+        <translation>%1 non è un&apos;immagine JPEG, PNG, WebP, BMP o TIFF.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: %2</source>
+        <translation>L&apos;immagine %1 è danneggiata: %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>Impossibile scrivere l&apos;immagine: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageJob</name>
+    <message>
+        <source>The folder %1 takes no new files.</source>
+        <translation>La cartella %1 non accetta nuovi file.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Impossibile salvare il risultato come %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageMetadata</name>
+    <message>
+        <source>The photo&apos;s details (EXIF, colour profile) could not be written: %1</source>
+        <translation>Impossibile scrivere i dati della foto (EXIF, profilo colore): %1</translation>
     </message>
 </context>
 <context>
@@ -568,6 +613,28 @@ video</translation>
     <message>
         <source>Faster, on this computer&apos;s graphics card.</source>
         <translation>Più veloce, con la scheda grafica di questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAddPage</name>
+    <message>
+        <source>Add Image Watermark</source>
+        <translation>Aggiungi filigrana</translation>
+    </message>
+    <message>
+        <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Aggiungi filigrane personalizzate (testo o immagini)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRemovePage</name>
+    <message>
+        <source>Remove Image Watermark</source>
+        <translation>Rimuovi filigrana immagini</translation>
+    </message>
+    <message>
+        <source>Remove watermark from images with one click</source>
+        <translation>Rimuovi la filigrana dalle immagini con un clic</translation>
     </message>
 </context>
 <context>
@@ -900,6 +967,10 @@ video</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>File immagine (%1)</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>not a photo</source>
+        <translation>写真ではありません</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
@@ -352,6 +356,47 @@ Are you sure you want to exit?</source>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>オリジナルの透かしを追加（テキストまたは画像）</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>The picture %1 could not be opened: %2</source>
+        <translation>画像 %1 を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: the file ends before the picture does.</source>
+        <translation>画像 %1 は破損しています: 画像の途中でファイルが終わっています。</translation>
+    </message>
+    <message>
+        <source>%1 is no JPEG, PNG, WebP, BMP or TIFF picture.</source>
+        <translation>%1 は JPEG、PNG、WebP、BMP、TIFF のいずれの画像でもありません。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: %2</source>
+        <translation>画像 %1 は破損しています: %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>画像を書き込めませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageJob</name>
+    <message>
+        <source>The folder %1 takes no new files.</source>
+        <translation>フォルダー %1 には新しいファイルを作成できません。</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>結果を %1 として保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageMetadata</name>
+    <message>
+        <source>The photo&apos;s details (EXIF, colour profile) could not be written: %1</source>
+        <translation>写真の情報 (EXIF、カラープロファイル) を書き込めませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -565,6 +610,28 @@ Watermark</source>
     <message>
         <source>Faster, on this computer&apos;s graphics card.</source>
         <translation>このコンピューターのグラフィックカードで高速に処理。</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAddPage</name>
+    <message>
+        <source>Add Image Watermark</source>
+        <translation>透かしを追加</translation>
+    </message>
+    <message>
+        <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>テキストや画像の透かしを追加</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRemovePage</name>
+    <message>
+        <source>Remove Image Watermark</source>
+        <translation>画像の透かしを除去</translation>
+    </message>
+    <message>
+        <source>Remove watermark from images with one click</source>
+        <translation>ワンクリックで画像の透かしを除去</translation>
     </message>
 </context>
 <context>
@@ -897,6 +964,10 @@ Watermark</source>
     <message>
         <source>+ Add file</source>
         <translation>+ ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>画像ファイル (%1)</translation>
     </message>
 </context>
 <context>

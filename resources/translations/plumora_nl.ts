@@ -178,6 +178,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>not a photo</source>
+        <translation>geen foto</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
@@ -353,6 +357,47 @@ Weet je zeker dat je wilt afsluiten?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Voeg eigen watermerken toe (tekst of afbeelding)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>The picture %1 could not be opened: %2</source>
+        <translation>De afbeelding %1 kon niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: the file ends before the picture does.</source>
+        <translation>De afbeelding %1 is beschadigd: het bestand eindigt voordat de afbeelding dat doet.</translation>
+    </message>
+    <message>
+        <source>%1 is no JPEG, PNG, WebP, BMP or TIFF picture.</source>
+        <translation>%1 is geen JPEG-, PNG-, WebP-, BMP- of TIFF-afbeelding.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: %2</source>
+        <translation>De afbeelding %1 is beschadigd: %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>De afbeelding kon niet worden geschreven: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageJob</name>
+    <message>
+        <source>The folder %1 takes no new files.</source>
+        <translation>De map %1 neemt geen nieuwe bestanden aan.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Het resultaat kan niet worden opgeslagen als %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageMetadata</name>
+    <message>
+        <source>The photo&apos;s details (EXIF, colour profile) could not be written: %1</source>
+        <translation>De gegevens van de foto (EXIF, kleurprofiel) konden niet worden geschreven: %1</translation>
     </message>
 </context>
 <context>
@@ -568,6 +613,28 @@ toevoegen</translation>
     <message>
         <source>Faster, on this computer&apos;s graphics card.</source>
         <translation>Sneller, op de grafische kaart van deze computer.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAddPage</name>
+    <message>
+        <source>Add Image Watermark</source>
+        <translation>Watermerk toevoegen</translation>
+    </message>
+    <message>
+        <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Voeg eigen watermerken toe (tekst of afbeelding)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRemovePage</name>
+    <message>
+        <source>Remove Image Watermark</source>
+        <translation>Watermerk uit afbeelding verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove watermark from images with one click</source>
+        <translation>Verwijder met één klik watermerken uit afbeeldingen</translation>
     </message>
 </context>
 <context>
@@ -900,6 +967,10 @@ toevoegen</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Bestand toevoegen</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Afbeeldingsbestanden (%1)</translation>
     </message>
 </context>
 <context>

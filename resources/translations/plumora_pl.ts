@@ -179,6 +179,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>not a photo</source>
+        <translation>to nie jest zdjęcie</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
@@ -354,6 +358,47 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Dodaj własne znaki wodne (tekst lub obraz)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>The picture %1 could not be opened: %2</source>
+        <translation>Nie można otworzyć obrazu %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: the file ends before the picture does.</source>
+        <translation>Obraz %1 jest uszkodzony: plik kończy się przed końcem obrazu.</translation>
+    </message>
+    <message>
+        <source>%1 is no JPEG, PNG, WebP, BMP or TIFF picture.</source>
+        <translation>%1 nie jest obrazem JPEG, PNG, WebP, BMP ani TIFF.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: %2</source>
+        <translation>Obraz %1 jest uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>Nie można zapisać obrazu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageJob</name>
+    <message>
+        <source>The folder %1 takes no new files.</source>
+        <translation>Folder %1 nie przyjmuje nowych plików.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Nie można zapisać wyniku jako %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageMetadata</name>
+    <message>
+        <source>The photo&apos;s details (EXIF, colour profile) could not be written: %1</source>
+        <translation>Nie można zapisać danych zdjęcia (EXIF, profil kolorów): %1</translation>
     </message>
 </context>
 <context>
@@ -571,6 +616,28 @@ wodny</translation>
     <message>
         <source>Faster, on this computer&apos;s graphics card.</source>
         <translation>Szybciej, na karcie graficznej tego komputera.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAddPage</name>
+    <message>
+        <source>Add Image Watermark</source>
+        <translation>Dodaj znak wodny</translation>
+    </message>
+    <message>
+        <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Dodawaj własne znaki wodne (tekst lub obraz)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRemovePage</name>
+    <message>
+        <source>Remove Image Watermark</source>
+        <translation>Usuń znak wodny z obrazu</translation>
+    </message>
+    <message>
+        <source>Remove watermark from images with one click</source>
+        <translation>Usuwaj znaki wodne z obrazów jednym kliknięciem</translation>
     </message>
 </context>
 <context>
@@ -903,6 +970,10 @@ wodny</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Dodaj plik</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Pliki obrazów (%1)</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>No watermark found</source>
-        <translation>Nenhuma marca d'água encontrada</translation>
+        <translation>Nenhuma marca d&apos;água encontrada</translation>
     </message>
 </context>
 <context>
@@ -177,6 +177,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>not a photo</source>
+        <translation>não é uma foto</translation>
     </message>
 </context>
 <context>
@@ -353,6 +357,47 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Adicione marcas d&apos;água personalizadas (textos ou imagens)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>The picture %1 could not be opened: %2</source>
+        <translation>Não foi possível abrir a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: the file ends before the picture does.</source>
+        <translation>A imagem %1 está danificada: o arquivo termina antes da imagem.</translation>
+    </message>
+    <message>
+        <source>%1 is no JPEG, PNG, WebP, BMP or TIFF picture.</source>
+        <translation>%1 não é uma imagem JPEG, PNG, WebP, BMP ou TIFF.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: %2</source>
+        <translation>A imagem %1 está danificada: %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>Não foi possível gravar a imagem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageJob</name>
+    <message>
+        <source>The folder %1 takes no new files.</source>
+        <translation>A pasta %1 não aceita novos arquivos.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Não foi possível salvar o resultado como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageMetadata</name>
+    <message>
+        <source>The photo&apos;s details (EXIF, colour profile) could not be written: %1</source>
+        <translation>Não foi possível gravar os dados da foto (EXIF, perfil de cor): %1</translation>
     </message>
 </context>
 <context>
@@ -571,6 +616,28 @@ d&apos;água ao vídeo</translation>
     </message>
 </context>
 <context>
+    <name>PhotoAddPage</name>
+    <message>
+        <source>Add Image Watermark</source>
+        <translation>Adicionar marca d&apos;água</translation>
+    </message>
+    <message>
+        <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Adicione marcas d&apos;água personalizadas (textos ou imagens)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRemovePage</name>
+    <message>
+        <source>Remove Image Watermark</source>
+        <translation>Remover marca d&apos;água de imagem</translation>
+    </message>
+    <message>
+        <source>Remove watermark from images with one click</source>
+        <translation>Remova marcas d&apos;água de imagens com um clique</translation>
+    </message>
+</context>
+<context>
     <name>PlayerWd</name>
     <message>
         <source>Form</source>
@@ -673,7 +740,7 @@ d&apos;água ao vídeo</translation>
     </message>
     <message>
         <source>Find watermark</source>
-        <translation>Encontrar marca d'água</translation>
+        <translation>Encontrar marca d&apos;água</translation>
     </message>
 </context>
 <context>
@@ -900,6 +967,10 @@ d&apos;água ao vídeo</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Adicionar arquivo</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Arquivos de imagem (%1)</translation>
     </message>
 </context>
 <context>

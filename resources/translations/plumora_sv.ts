@@ -178,6 +178,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>not a photo</source>
+        <translation>inte ett foto</translation>
+    </message>
 </context>
 <context>
     <name>CancelProcessMessageBox</name>
@@ -353,6 +357,47 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>Add customized watermarks (texts or images)</source>
         <translation>Lägg till egna vattenstämplar (text eller bild)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>The picture %1 could not be opened: %2</source>
+        <translation>Bilden %1 kunde inte öppnas: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: the file ends before the picture does.</source>
+        <translation>Bilden %1 är skadad: filen tar slut före bilden.</translation>
+    </message>
+    <message>
+        <source>%1 is no JPEG, PNG, WebP, BMP or TIFF picture.</source>
+        <translation>%1 är ingen JPEG-, PNG-, WebP-, BMP- eller TIFF-bild.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: %2</source>
+        <translation>Bilden %1 är skadad: %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be written: %1</source>
+        <translation>Bilden kunde inte skrivas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageJob</name>
+    <message>
+        <source>The folder %1 takes no new files.</source>
+        <translation>Mappen %1 tar inte emot nya filer.</translation>
+    </message>
+    <message>
+        <source>The result could not be saved as %1.</source>
+        <translation>Resultatet kunde inte sparas som %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageMetadata</name>
+    <message>
+        <source>The photo&apos;s details (EXIF, colour profile) could not be written: %1</source>
+        <translation>Fotots uppgifter (EXIF, färgprofil) kunde inte skrivas: %1</translation>
     </message>
 </context>
 <context>
@@ -568,6 +613,28 @@ vattenstämpel</translation>
     <message>
         <source>Faster, on this computer&apos;s graphics card.</source>
         <translation>Snabbare, på datorns grafikkort.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAddPage</name>
+    <message>
+        <source>Add Image Watermark</source>
+        <translation>Lägg till vattenstämpel</translation>
+    </message>
+    <message>
+        <source>Add self-defined watermarks  (texts or images)</source>
+        <translation>Lägg till egna vattenstämplar (text eller bild)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRemovePage</name>
+    <message>
+        <source>Remove Image Watermark</source>
+        <translation>Ta bort vattenstämpel från bild</translation>
+    </message>
+    <message>
+        <source>Remove watermark from images with one click</source>
+        <translation>Ta bort vattenstämplar från bilder med ett klick</translation>
     </message>
 </context>
 <context>
@@ -900,6 +967,10 @@ vattenstämpel</translation>
     <message>
         <source>+ Add file</source>
         <translation>+ Lägg till fil</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Bildfiler (%1)</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,30 @@ bool OutputNaming::isVideoFile(const QString& path)
     return false;
 }
 
+QStringList OutputNaming::imageExtensions()
+{
+    return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+            QStringLiteral("webp"), QStringLiteral("bmp"), QStringLiteral("tif"),
+            QStringLiteral("tiff")};
+}
+
+QString OutputNaming::imagePatterns()
+{
+    QStringList patterns;
+    for (const QString& ext : imageExtensions())
+        patterns << QStringLiteral("*.") + ext;
+    return patterns.join(QLatin1Char(' '));
+}
+
+bool OutputNaming::isImageFile(const QString& path)
+{
+    for (const QString& ext : imageExtensions()) {
+        if (path.endsWith(QLatin1Char('.') + ext, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 QString OutputNaming::outputFolder(bool useCustom, const QString& customFolder,
                                    const QString& sourcePath)
 {
@@ -40,8 +64,10 @@ QString OutputNaming::outputFolder(bool useCustom, const QString& customFolder,
 
 QString OutputNaming::destPath(const QString& folder, const QString& sourcePath)
 {
-    const QString base = QFileInfo(sourcePath).fileName().section('.', 0, 0);
-    return folder + "/" + uniqueFileName(folder + "/", base, ".mp4");
+    const QFileInfo fi(sourcePath);
+    const QString base = fi.fileName().section('.', 0, 0);
+    const QString ext = isImageFile(sourcePath) ? "." + fi.suffix() : QStringLiteral(".mp4");
+    return folder + "/" + uniqueFileName(folder + "/", base, ext);
 }
 
 QString OutputNaming::uniqueFileName(const QString& folder, const QString& base, const QString& ext)

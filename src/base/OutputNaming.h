@@ -4,7 +4,7 @@
 
 // Names the files of one job: the output beside the source or in the chosen
 // folder, and the lock files that mark a folder as in use while it runs.
-// Also holds the one list of video extensions the application accepts.
+// Also holds the lists of video and image extensions the application accepts.
 class OutputNaming
 {
 public:
@@ -15,12 +15,18 @@ public:
     // True when the name ends, case ignored, with "." and one of the video
     // extensions. Only the name is looked at.
     static bool isVideoFile(const QString& path);
+    // "jpg", "jpeg", "png", "webp", "bmp", "tif", "tiff"; the same forms as
+    // the video list.
+    static QStringList imageExtensions();
+    static QString imagePatterns();
+    static bool isImageFile(const QString& path);
     // The folder a job writes into, without a trailing "/": the custom
     // folder when one is in use, otherwise the source's own folder.
     static QString outputFolder(bool useCustom, const QString& customFolder,
                                 const QString& sourcePath);
-    // folder + "/" + the source's name up to its first "." + ".mp4", with
-    // "(1)", "(2)", ... added while that file exists.
+    // folder + "/" + the source's name up to its first "." + ".mp4" (an
+    // image keeps its own extension), with "(1)", "(2)", ... added while
+    // that file exists.
     static QString destPath(const QString& folder, const QString& sourcePath);
     // First free name of base.ext, base(1).ext, base(2).ext, ... in the
     // folder (which must end with "/"); returns the name only.

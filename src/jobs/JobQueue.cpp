@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 
+#include "base/OutputNaming.h"
+
 #include "AddProcess.h"
 #include "CleanFillJob.h"
+#include "ImageJob.h"
 #include "JobsLog.h"
 #include "RemoveProcess.h"
 
@@ -45,6 +48,8 @@ int JobQueue::add(const JobSpec& spec)
 
 Job* JobQueue::makeJob(const JobSpec& spec)
 {
+    if (OutputNaming::isImageFile(spec.sourcePath))
+        return new ImageJob(spec);
     if (CleanFillJob::wanted(spec))
         return new CleanFillJob(spec);
     if (spec.kind == JobSpec::Kind::Removal)

@@ -86,6 +86,8 @@ QJsonObject JobSpec::toJson() const
         itemList.append(i);
     }
     o.insert("items", itemList);
+    if (!imageBlend.isEmpty())
+        o.insert("imageBlend", QString::fromLatin1(imageBlend.toBase64()));
     return o;
 }
 
@@ -126,6 +128,7 @@ bool JobSpec::fromJson(const QJsonObject& o, JobSpec* out)
         item.image = pictureFrom(i.value("picture").toString());
         spec.items.append(item);
     }
+    spec.imageBlend = QByteArray::fromBase64(o.value("imageBlend").toString().toLatin1());
     *out = spec;
     return true;
 }

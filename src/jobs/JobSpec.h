@@ -47,6 +47,8 @@ struct JobSpec
     // the job analyses the clip itself when it is empty or does not fit.
     QByteArray analysis;
     QVector<OverlayItem> items;   // overlay
+    // A photo batch's shared watermark as ImageBlend bytes; empty: none.
+    QByteArray imageBlend;
     Encode encode;
 
     // "Removal: clip.mp4 → clip(1).mp4", for a list of jobs.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "PagesLog.h"
+#include "base/OutputNaming.h"
 #include "jobs/JobSpec.h"
 #include "uikit/AutoCloseFloatTip.h"
 
@@ -31,7 +32,10 @@ void AddVideoMarkPage::describeJob(JobSpec& spec)
 
 void AddVideoMarkPage::openFile(QString path)
 {
-    ui->playerWd->openFile(path);
+    if (OutputNaming::isImageFile(path))
+        ui->playerWd->openPicture(path);
+    else
+        ui->playerWd->openFile(path);
     ui->editWd->reset();
     ui->titleLabel->setText(QFileInfo(path).fileName());
 }

@@ -9,7 +9,7 @@ namespace Ui { class AddVideoMarkPage; }
 
 // Editing page of the addition workflow: the loaded video in the player
 // panel with the text and image boxes over it, and beside it the panel of
-// the selected box.
+// the selected box. A photo is shown still, with the same boxes.
 class AddVideoMarkPage : public WorkflowEditor
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPushButton>
 
 #include "PagesLog.h"
@@ -15,6 +16,14 @@
 
 QSize BatchSpecs::uprightSize(const QString& path, int videoStream)
 {
+    if (OutputNaming::isImageFile(path)) {
+        // From the header, turned as the photo is shown and edited.
+        QImageReader reader(path);
+        QSize size = reader.size();
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+            size.transpose();
+        return size.isValid() ? size : QSize();
+    }
     const MediaInfo info = MediaProbe::probe(path, videoStream);
     if (!info.opened || info.videoStream < 0)
         return QSize();
@@ -25,9 +34,12 @@ BatchSpecs::BatchSpecs(const JobSpec& first, const QStringList& others)
 {
     m_specs << first;
     const QSize from = uprightSize(first.sourcePath, first.videoStream);
+    // A batch is of the first file's kind: photos or videos.
+    const bool photos = OutputNaming::isImageFile(first.sourcePath);
     for (const QString& path : others) {
-        if (!OutputNaming::isVideoFile(path) || !QFileInfo(path).isFile()) {
-            m_refused << Refusal{path, tr("not a video file")};
+        const bool sameKind = photos ? OutputNaming::isImageFile(path) : OutputNaming::isVideoFile(path);
+        if (!sameKind || !QFileInfo(path).isFile()) {
+            m_refused << Refusal{path, photos ? tr("not a photo") : tr("not a video file")};
             continue;
         }
         const QSize to = uprightSize(path);

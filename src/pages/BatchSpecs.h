@@ -9,8 +9,8 @@
 
 // The jobs of one Start over several files: the marks made on the first
 // file carried to each other file by its upright frame size. A file that
-// is no video, cannot be read or has another picture shape is refused with
-// its reason.
+// is not of the first one's kind (video or photo), cannot be read or has
+// another picture shape is refused with its reason.
 class QWidget;
 
 class BatchSpecs

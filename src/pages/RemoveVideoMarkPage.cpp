@@ -4,10 +4,12 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPushButton>
+#include <algorithm>
 
 #include "PagesLog.h"
 #include "PreviewToggle.h"
 #include "WatermarkFinder.h"
+#include "base/OutputNaming.h"
 #include "jobs/JobSpec.h"
 #include "uikit/AutoCloseFloatTip.h"
 
@@ -56,8 +58,53 @@ RemoveVideoMarkPage::~RemoveVideoMarkPage()
 void RemoveVideoMarkPage::openFile(QString path)
 {
     m_finder->cancel();
-    ui->playerWd->openFile(path);
+    m_photoBatch.cancel();
+    const bool photo = OutputNaming::isImageFile(path);
+    // The search reads videos over time; a photo has no time.
+    m_findBtn->setVisible(!photo);
+    if (photo)
+        ui->playerWd->openPicture(path);
+    else
+        ui->playerWd->openFile(path);
     ui->titleLabel->setText(QFileInfo(path).fileName());
+}
+
+QVector<DelogoArea> RemoveVideoMarkPage::photoAreas()
+{
+    QVector<DelogoArea> areas = getAreas();
+    for (DelogoArea& area : areas)
+        if (area.method == CleanFillMethod::Delogo || area.method == CleanFillMethod::Motion)
+            area.method = CleanFillMethod::Automatic;
+    return areas;
+}
+
+void RemoveVideoMarkPage::prepareJobs(const QStringList& files, std::function<void()> ready)
+{
+    m_blend.clear();
+    if (!ui->playerWd->showsPicture()) {
+        ready();
+        return;
+    }
+    const QVector<DelogoArea> areas = photoAreas();
+    const bool unblend = std::any_of(areas.begin(), areas.end(), [](const DelogoArea& a) {
+        return a.method == CleanFillMethod::Automatic || a.method == CleanFillMethod::Unblend;
+    });
+    if (!PhotoBatch::worthLearning(files, unblend)) {
+        ready();
+        return;
+    }
+    QVector<QRect> rects;
+    for (const DelogoArea& a : areas)
+        rects << a.rect;
+    m_photoBatch.learn(files, rects, this, [this, ready](const QByteArray& blend) {
+        m_blend = blend;
+        ready();
+    });
+}
+
+void RemoveVideoMarkPage::cancelPrepare()
+{
+    m_photoBatch.cancel();
 }
 
 QVector<QRect> RemoveVideoMarkPage::getRects()
@@ -86,6 +133,12 @@ void RemoveVideoMarkPage::describeJob(JobSpec& spec)
     spec.kind = JobSpec::Kind::Removal;
     spec.areas = getAreas();
     spec.videoStream = videoStreamIndex();
+    if (ui->playerWd->showsPicture()) {
+        spec.areas = photoAreas();
+        // Carried to the other photos of the batch as it is; the job uses
+        // it only on photos of the size it was learnt on.
+        spec.imageBlend = m_blend;
+    }
     qCDebug(lcPages) << "[DEST]" << spec.outputPath << "[VideoFile]" << spec.sourcePath << "[areas]"
                      << DelogoArea::chain(spec.areas);
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 #include <QVector>
 
+#include "PhotoBatch.h"
 #include "WorkflowEditor.h"
 #include "base/DelogoArea.h"
 
@@ -13,7 +15,9 @@ struct DetectedBox;
 namespace Ui { class RemoveVideoMarkPage; }
 
 // Marking page of the removal workflow: the loaded video in the player
-// panel, with the areas to clean drawn over it.
+// panel, with the areas to clean drawn over it. A photo is shown still; a
+// batch of photos sharing one see-through watermark has it learnt from all
+// of them at Start.
 class RemoveVideoMarkPage : public WorkflowEditor
 {
     Q_OBJECT
@@ -32,6 +36,8 @@ public:
     void pausePlayer() override;
     void focusPlayer() override;
     bool hasWork() override;
+    void prepareJobs(const QStringList& files, std::function<void()> ready) override;
+    void cancelPrepare() override;
     void describeJob(JobSpec& spec) override;
 
 private slots:
@@ -46,9 +52,15 @@ protected:
 
 private:
     void retranslate();
+    // The areas as a photo's job takes them: a photo has no time, so the
+    // video-only methods (the delogo filter, motion) become Automatic.
+    QVector<DelogoArea> photoAreas();
     void addFound(const QVector<DetectedBox>& boxes, double durationSeconds);
 
     Ui::RemoveVideoMarkPage* ui;
+    PhotoBatch m_photoBatch;
+    // The batch's watermark as learnt for the last Start (ImageBlend bytes).
+    QByteArray m_blend;
     QPushButton* m_findBtn;
     WatermarkFinder* m_finder;
     int m_findPercent = 0;

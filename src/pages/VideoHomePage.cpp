@@ -53,12 +53,25 @@ void VideoHomePage::openFile(QString path)
     emit sOpenFile(path, QStringList());
 }
 
+bool VideoHomePage::takes(const QString& path) const
+{
+    return m_look.photos ? OutputNaming::isImageFile(path) : OutputNaming::isVideoFile(path);
+}
+
 void VideoHomePage::openFiles(const QStringList& paths)
 {
     QStringList more = paths;
-    const auto first = std::find_if(more.begin(), more.end(), &OutputNaming::isVideoFile);
+    // Photos come without the other files of a drop; a video batch keeps
+    // them, so Start can say why each is left out.
+    if (m_look.photos)
+        more.erase(std::remove_if(more.begin(), more.end(), [this](const QString& p) { return !takes(p); }),
+                   more.end());
+    const auto first = std::find_if(more.begin(), more.end(), [this](const QString& p) { return takes(p); });
     if (first == more.end()) {
-        AutoCloseFloatTip::showAddVideoTip();
+        if (m_look.photos)
+            AutoCloseFloatTip::showBadImageTip();
+        else
+            AutoCloseFloatTip::showAddVideoTip();
         return;
     }
     const QString path = *first;
@@ -71,10 +84,11 @@ void VideoHomePage::on_pushButton_clicked()
 {
     QString dir = Config::instance()->openVideoDir();
     if (dir.isEmpty() || !folderExists(dir))
-        dir = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    const QStringList paths = QFileDialog::getOpenFileNames(
-        this, tr("Open file"), dir,
-        tr("Video Files (%1)").arg(OutputNaming::videoPatterns()));
+        dir = QStandardPaths::writableLocation(m_look.photos ? QStandardPaths::PicturesLocation
+                                                             : QStandardPaths::MoviesLocation);
+    const QString filter = m_look.photos ? tr("Image Files (%1)").arg(OutputNaming::imagePatterns())
+                                         : tr("Video Files (%1)").arg(OutputNaming::videoPatterns());
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Open file"), dir, filter);
     if (paths.isEmpty())
         return;
     openFiles(paths);

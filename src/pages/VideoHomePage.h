@@ -6,7 +6,8 @@ namespace Ui { class VideoHomePage; }
 // The landing page of a workflow: a picture, a title and a line saying what
 // the workflow does, and "+ Add file"; videos dropped anywhere on the page
 // are taken as well. Of several files the first video opens; the others
-// come along for a Start over all of them.
+// come along for a Start over all of them. A photo workflow's page takes
+// photos instead, and only photos come along.
 class VideoHomePage : public QFrame
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
         const char* context;
         const char* title;
         const char* intro;
+        bool photos = false;
     };
 
     ~VideoHomePage() override;
@@ -25,8 +27,8 @@ public:
     // Remembers the video's folder for the next file dialog and announces
     // the video.
     void openFile(QString path);
-    // The first video of the list opens, the other files come along; with
-    // no video among them the user is told to add one.
+    // The first video (photo) of the list opens, the other files come along;
+    // with none among them the user is told what the page takes.
     void openFiles(const QStringList& paths);
 
 signals:
@@ -44,6 +46,8 @@ protected:
 
 private:
     void retranslate();
+    // Whether the workflow works on this kind of file.
+    bool takes(const QString& path) const;
 
     Look m_look;
     Ui::VideoHomePage* ui;

@@ -2,7 +2,6 @@
 #include "ui_VideoWorkflowPage.h"
 
 #include <QAbstractButton>
-#include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,11 +18,11 @@
 #include "TimeLeftLabel.h"
 #include "VideoHomePage.h"
 #include "WorkflowEditor.h"
+#include "WorkflowRun.h"
 #include "app/Config.h"
 #include "app/DesktopUtils.h"
 #include "app/StoragePath.h"
 #include "base/OutputNaming.h"
-#include "jobs/JobQueue.h"
 #include "uikit/CancelProcessMessageBox.h"
 #include "uikit/FailedMessageBox.h"
 #include "uikit/FileNotExistsMessageBox.h"
@@ -40,11 +39,11 @@ VideoWorkflowPage::VideoWorkflowPage(const Setup& setup, QWidget* parent)
     connect(setup.editor, &WorkflowEditor::sCanStart, this, &VideoWorkflowPage::setCanStart);
     setUpBar();
 
-    // Only the last Start's jobs reach the bar: one cancelled earlier may
-    // still report.
-    JobQueue* queue = JobQueue::instance();
-    connect(queue, &JobQueue::sProgress, this, &VideoWorkflowPage::onQueueProgress);
-    connect(queue, &JobQueue::sFinished, this, &VideoWorkflowPage::onQueueFinished);
+    m_run = new WorkflowRun(setup.editor, this);
+    connect(m_run, &WorkflowRun::sQueued, this, &VideoWorkflowPage::onQueued);
+    connect(m_run, &WorkflowRun::sProgress, this, &VideoWorkflowPage::onJobProcess);
+    connect(m_run, &WorkflowRun::sFinished, this, &VideoWorkflowPage::onJobFinish);
+    connect(m_run, &WorkflowRun::sBatchEnded, this, &VideoWorkflowPage::showIdle);
 }
 
 VideoWorkflowPage::~VideoWorkflowPage()
@@ -54,10 +53,7 @@ VideoWorkflowPage::~VideoWorkflowPage()
 
 bool VideoWorkflowPage::isProcessing() const
 {
-    for (int id : m_jobIds)
-        if (JobQueue::instance()->isActive(id))
-            return true;
-    return false;
+    return m_run->isActive();
 }
 
 QStringList VideoWorkflowPage::batchFiles() const
@@ -157,68 +153,25 @@ void VideoWorkflowPage::on_startBtn_clicked()
 {
     if (!m_setup.editor->hasWork())
         return;
-    const QString videoPath = m_setup.editor->fileName();
-    if (!fileExists(videoPath)) {
+    if (!fileExists(m_setup.editor->fileName())) {
         FileNotExistsMessageBox box(this);
         box.exec();
         return;
     }
-
-    JobSpec spec;
-    spec.sourcePath = videoPath;
-    BatchSpecs::placeFile(spec, 0);
-    m_setup.editor->describeJob(spec);
-    // The encode as the user last chose it, fixed for these jobs.
-    Config* config = Config::instance();
-    spec.encode.quality = config->outputQuality();
-    spec.encode.keepSourceCodec = config->keepSourceCodec();
-    spec.encode.useGraphicsCard = config->useGraphicsCard() && OutputQualityControl::cardFound();
-
-    const BatchSpecs batch(spec, batchFiles());
     ui->progressBar->setValue(0);
     ui->numberLabel->setText("0");
     m_timeLeft->start();
     ui->processingWd->show();
     ui->startBtn->hide();
-    m_jobIds.clear();
-    m_percents.clear();
-    for (const JobSpec& each : batch.specs())
-        m_jobIds << JobQueue::instance()->add(each);
+    m_run->start(batchFiles());
+}
+
+void VideoWorkflowPage::onQueued(const BatchSpecs& batch)
+{
     // The batch is the queue's now; the panel lists it.
     m_batchMore.clear();
     showBatch();
     batch.tellRefused(this);
-}
-
-void VideoWorkflowPage::onQueueProgress(int id, int percent)
-{
-    if (!m_jobIds.contains(id))
-        return;
-    m_percents[id] = qBound(0, percent, 100);
-    if (m_jobIds.size() == 1) {
-        onJobProcess(percent);
-        return;
-    }
-    // The batch as a whole: ended jobs count as done.
-    int sum = 0;
-    for (int each : qAsConst(m_jobIds))
-        sum += JobQueue::instance()->isActive(each) ? m_percents.value(each) : 100;
-    onJobProcess(sum / m_jobIds.size());
-}
-
-void VideoWorkflowPage::onQueueFinished(int id, const JobResult& result)
-{
-    if (!m_jobIds.contains(id))
-        return;
-    if (m_jobIds.size() == 1) {
-        onJobFinish(result);
-        return;
-    }
-    // Each file's end shows in the queue panel; the bar goes idle with the last.
-    if (isProcessing())
-        onQueueProgress(m_jobIds.first(), m_percents.value(m_jobIds.first()));
-    else
-        showIdle();
 }
 
 void VideoWorkflowPage::on_cancelBtn_clicked()
@@ -228,9 +181,7 @@ void VideoWorkflowPage::on_cancelBtn_clicked()
 
 void VideoWorkflowPage::cancelProcess()
 {
-    // The queue reports the cancel, which shows the idle bar.
-    for (int id : QList<int>(m_jobIds))
-        JobQueue::instance()->cancel(id);
+    m_run->cancel();
     showIdle();
 }
 

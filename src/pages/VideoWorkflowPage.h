@@ -1,16 +1,16 @@
 #pragma once
-#include <QHash>
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+class BatchSpecs;
 struct JobResult;
 class OutputQualityControl;
 class QLabel;
 class TimeLeftLabel;
 class VideoHomePage;
 class WorkflowEditor;
+class WorkflowRun;
 
 namespace Ui { class VideoWorkflowPage; }
 
@@ -83,8 +83,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showIdle();
     void cancelProcess();
-    void onQueueProgress(int id, int percent);
-    void onQueueFinished(int id, const JobResult& result);
+    // The last Start's jobs are queued: the batch is the queue's now.
+    void onQueued(const BatchSpecs& batch);
     // The "+ n more files" note beside Start.
     void showBatch();
 
@@ -100,7 +100,5 @@ private:
     // go when another file is opened.
     QString m_batchFirst;
     QStringList m_batchMore;
-    // The queue's ids of the last Start's jobs, and each one's progress.
-    QList<int> m_jobIds;
-    QHash<int, int> m_percents;
+    WorkflowRun* m_run = nullptr;
 };

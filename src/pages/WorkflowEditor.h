@@ -1,6 +1,8 @@
 #pragma once
 #include <QFrame>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 struct JobSpec;
 
@@ -22,6 +24,15 @@ public:
     // Whether Start has anything to do; a page that says no tells the user
     // why.
     virtual bool hasWork() { return true; }
+    // Work that must end before the jobs are described (learning what the
+    // files of a batch share, the one on screen first); calls `ready` on
+    // the GUI thread when done, or never after cancelPrepare().
+    virtual void prepareJobs(const QStringList& files, std::function<void()> ready)
+    {
+        Q_UNUSED(files);
+        ready();
+    }
+    virtual void cancelPrepare() {}
     // The page's own part of the job Start makes (the areas or the boxes,
     // the stream); the paths are set by the bar.
     virtual void describeJob(JobSpec& spec) = 0;

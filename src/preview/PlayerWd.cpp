@@ -3,6 +3,7 @@
 
 #include "CleanFillAnalyser.h"
 #include "ContainerWd.h"
+#include "PictureFrame.h"
 #include "EngineLogCategory.h"
 #include "PreviewCleaner.h"
 #include "RangeBands.h"
@@ -10,6 +11,8 @@
 #include "ShowVideoWidget.h"
 #include "analytics/GAnalytics.h"
 #include "common/FunctionTransfer.h"
+#include "jobs/ImageEdit.h"
+#include "jobs/ImageFile.h"
 #include "base/OutputNaming.h"
 #include "base/PlaybackTime.h"
 #include "uikit/AutoCloseFloatTip.h"
@@ -134,6 +137,8 @@ void PlayerWd::jumpToPress(const QPoint& pos)
 
 void PlayerWd::openFile(const QString& path)
 {
+    m_picture = QImage();
+    setControlsVisible(true);
     m_container->clearWidgets();
     m_shown.reset();
     m_analyser->clear();
@@ -144,8 +149,47 @@ void PlayerWd::openFile(const QString& path)
     emit sPlayFile(path);
 }
 
+bool PlayerWd::openPicture(const QString& path)
+{
+    QString error;
+    const ImageFile::Source source = ImageFile::load(path, &error);
+    if (source.image.isNull()) {
+        qCWarning(lcEngine) << error;
+        AutoCloseFloatTip::showBadImageTip();
+        return false;
+    }
+    m_player->stop(false);
+    m_mailbox.take();
+    m_container->clearWidgets();
+    m_currentFile = path;
+    m_picture = source.image;
+    m_totalUs = 0;
+    setControlsVisible(false);
+    m_container->setVideoSize(m_picture.width(), m_picture.height());
+    showPicture();
+    emit sPlayFile(path);
+    return true;
+}
+
+void PlayerWd::showPicture()
+{
+    QImage shown = m_picture;
+    if (m_resultPreview)
+        ImageEdit::removeAreas(shown, m_container->getAreas(), nullptr);
+    m_shown = PictureFrame::fromImage(shown);
+    ui->videoPlayerWd->showFrame(m_shown);
+}
+
+void PlayerWd::setControlsVisible(bool visible)
+{
+    // The whole bar, so the picture takes its room.
+    ui->widget_2->setVisible(visible);
+}
+
 int PlayerWd::videoStreamIndex() const
 {
+    if (showsPicture())
+        return -1;
     return m_player->videoStreamIndex();
 }
 
@@ -190,6 +234,11 @@ void PlayerWd::setResultPreview(bool on)
 
 void PlayerWd::onAreasChanged()
 {
+    if (showsPicture()) {
+        if (m_resultPreview)
+            showPicture();
+        return;
+    }
     QVector<QPair<double, double>> ranges;
     for (TContainer* box : m_container->widgets())
         if (box->isSelected() && box->model().limited())
@@ -228,7 +277,12 @@ void PlayerWd::onAreasChanged()
 
 void PlayerWd::onContainerOpenFile(QString fileName)
 {
-    if (OutputNaming::isVideoFile(fileName))
+    if (showsPicture()) {
+        if (OutputNaming::isImageFile(fileName))
+            openPicture(fileName);
+        else
+            AutoCloseFloatTip::showBadImageTip();
+    } else if (OutputNaming::isVideoFile(fileName))
         openFile(fileName);
     else
         AutoCloseFloatTip::showAddVideoTip();
@@ -415,7 +469,8 @@ void PlayerWd::onVideoFrame(std::shared_ptr<VideoFrame> videoFrame)
 void PlayerWd::showNewestFrame()
 {
     std::shared_ptr<VideoFrame> frame = m_mailbox.take();
-    if (!frame)
+    // A video closing behind a photo may still deliver a picture.
+    if (!frame || showsPicture())
         return;
     // Size first, so a box drawn on this picture maps with its size.
     m_container->setVideoSize(frame->width, frame->height);

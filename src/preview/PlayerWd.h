@@ -1,5 +1,6 @@
 #pragma once
 #include <QFrame>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -37,6 +38,11 @@ public:
     ~PlayerWd() override;
 
     void openFile(const QString& path);
+    // A photo instead of a video: shown upright and still, without the
+    // control bar; the live result cleans its areas as the job will. False
+    // (and a tip) when it cannot be read.
+    bool openPicture(const QString& path);
+    bool showsPicture() const { return !m_picture.isNull(); }
     void pause();
     void focusPlayButton();
 
@@ -124,10 +130,14 @@ private:
     void dropFile();
     // Areas changed: the slider's bands and the engine's filters follow.
     void onAreasChanged();
+    // The open photo, cleaned when the live result is on.
+    void showPicture();
+    void setControlsVisible(bool visible);
 
     Ui::PlayerWd* ui;
     VideoPlayer* m_player;
     QString m_currentFile;
+    QImage m_picture; // the open photo, upright; null while a video is open
     // The engine owns the play state (VideoPlayer::state()); the panel's
     // controls read it there. This is only what the button, the timer and
     // the label show: the engine's state as of the last report handled on

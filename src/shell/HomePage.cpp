@@ -22,23 +22,13 @@ HomePage::HomePage(QWidget* parent)
     }
     connect(ui->videoRemoveBtn, &QPushButton::clicked, this, &HomePage::sVideoRemoveMark);
     connect(ui->videoAddBtn, &QPushButton::clicked, this, &HomePage::sVideoAddMark);
-    connect(ui->imageRemoveBtn, &QPushButton::clicked, this, &HomePage::onImageRemoveMark);
-    connect(ui->imageAddBtn, &QPushButton::clicked, this, &HomePage::onImageAddMark);
+    connect(ui->imageRemoveBtn, &QPushButton::clicked, this, &HomePage::sImageRemoveMark);
+    connect(ui->imageAddBtn, &QPushButton::clicked, this, &HomePage::sImageAddMark);
 }
 
 HomePage::~HomePage()
 {
     delete ui;
-}
-
-void HomePage::onImageRemoveMark()
-{
-    AutoCloseFloatTip::showComingSoonTip();
-}
-
-void HomePage::onImageAddMark()
-{
-    AutoCloseFloatTip::showComingSoonTip();
 }
 
 void HomePage::changeEvent(QEvent* event)

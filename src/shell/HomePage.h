@@ -4,7 +4,8 @@
 namespace Ui { class HomePage; }
 
 // The start page: one tile per feature. The two video tiles also take a
-// dropped video and open it on their workflow's page.
+// dropped video and open it on their workflow's page; the two image tiles
+// open the photo workflows.
 class HomePage : public QWidget
 {
     Q_OBJECT
@@ -15,10 +16,8 @@ public:
 signals:
     void sVideoRemoveMark();
     void sVideoAddMark();
-
-private slots:
-    void onImageRemoveMark();
-    void onImageAddMark();
+    void sImageRemoveMark();
+    void sImageAddMark();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

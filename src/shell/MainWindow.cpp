@@ -77,6 +77,8 @@ MainWindow::MainWindow(QWidget* parent)
     connect(ui->menuAddBtn, &QPushButton::clicked, this, &MainWindow::on_menuAddBtn_clicked);
     connect(ui->homePage, &HomePage::sVideoRemoveMark, this, &MainWindow::on_menuRemoveBtn_clicked);
     connect(ui->homePage, &HomePage::sVideoAddMark, this, &MainWindow::on_menuAddBtn_clicked);
+    connect(ui->homePage, &HomePage::sImageRemoveMark, this, &MainWindow::showPhotoRemove);
+    connect(ui->homePage, &HomePage::sImageAddMark, this, &MainWindow::showPhotoAdd);
 
     ui->menuHomeBtn->setChecked(true);
 
@@ -270,6 +272,24 @@ void MainWindow::on_menuAddBtn_clicked()
     ui->menuAddBtn->setChecked(true);
     ui->stackedWidget->setCurrentIndex(2);
     ui->videoAddPage->focusPlayer();
+    ui->videoRemovePage->pausePlayer();
+    refreshNavigation();
+}
+
+void MainWindow::showPhotoRemove()
+{
+    ui->menuRemoveBtn->setChecked(true);
+    ui->stackedWidget->setCurrentWidget(ui->photoRemovePage);
+    ui->videoAddPage->pausePlayer();
+    ui->videoRemovePage->pausePlayer();
+    refreshNavigation();
+}
+
+void MainWindow::showPhotoAdd()
+{
+    ui->menuAddBtn->setChecked(true);
+    ui->stackedWidget->setCurrentWidget(ui->photoAddPage);
+    ui->videoAddPage->pausePlayer();
     ui->videoRemovePage->pausePlayer();
     refreshNavigation();
 }

@@ -37,6 +37,9 @@ public slots:
     void on_menuHomeBtn_clicked();
     void on_menuRemoveBtn_clicked();
     void on_menuAddBtn_clicked();
+    // The photo workflows, from the home page's image tiles.
+    void showPhotoRemove();
+    void showPhotoAdd();
 
 private slots:
     void onInit();

@@ -10,8 +10,8 @@ class TestOutputNaming : public QObject
 {
     Q_OBJECT
 private slots:
-    void videoExtensions_data();
-    void videoExtensions();
+    void extensions_data();
+    void extensions();
     void destPath_data();
     void destPath();
     void outputFolder_data();
@@ -19,29 +19,37 @@ private slots:
     void lockPath();
 };
 
-void TestOutputNaming::videoExtensions_data()
+void TestOutputNaming::extensions_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("video");
+    QTest::addColumn<bool>("image");
     for (const char* ext : {"mp4", "mov", "avi", "webm", "3gp", "flv", "rmvb", "mkv"})
-        QTest::newRow(ext) << QString("/v/a.%1").arg(ext) << true;
-    QTest::newRow("upper-case mkv") << "/v/MOVIE.MKV" << true;
-    QTest::newRow("mixed-case webm") << "/v/a.WebM" << true;
-    QTest::newRow("text") << "/v/notes.txt" << false;
-    QTest::newRow("video name, text file") << "/v/clip.mp4.txt" << false;
-    QTest::newRow("extension without dot") << "/v/mp4" << false;
-    QTest::newRow("image") << "/v/logo.png" << false;
-    QTest::newRow("extension glued to the name") << "/v/clipmp4" << false;
+        QTest::newRow(ext) << QString("/v/a.%1").arg(ext) << true << false;
+    for (const char* ext : {"jpg", "jpeg", "png", "webp", "bmp", "tif", "tiff"})
+        QTest::newRow(ext) << QString("/v/a.%1").arg(ext) << false << true;
+    QTest::newRow("upper-case mkv") << "/v/MOVIE.MKV" << true << false;
+    QTest::newRow("mixed-case webm") << "/v/a.WebM" << true << false;
+    QTest::newRow("upper-case jpg") << "/v/IMG_0001.JPG" << false << true;
+    QTest::newRow("text") << "/v/notes.txt" << false << false;
+    QTest::newRow("video name, text file") << "/v/clip.mp4.txt" << false << false;
+    QTest::newRow("image name, text file") << "/v/photo.jpg.txt" << false << false;
+    QTest::newRow("extension without dot") << "/v/mp4" << false << false;
+    QTest::newRow("gif is no photo") << "/v/logo.gif" << false << false;
+    QTest::newRow("extension glued to the name") << "/v/clipmp4" << false << false;
 }
 
-void TestOutputNaming::videoExtensions()
+void TestOutputNaming::extensions()
 {
     QFETCH(QString, path);
     QFETCH(bool, video);
+    QFETCH(bool, image);
     QCOMPARE(OutputNaming::isVideoFile(path), video);
-    // The file dialog offers exactly the accepted extensions.
+    QCOMPARE(OutputNaming::isImageFile(path), image);
+    // The file dialogs offer exactly the accepted extensions.
     const QString suffix = QFileInfo(path).suffix().toLower();
     QCOMPARE(OutputNaming::videoPatterns().split(' ').contains("*." + suffix), video);
+    QCOMPARE(OutputNaming::imagePatterns().split(' ').contains("*." + suffix), image);
 }
 
 void TestOutputNaming::destPath_data()
@@ -59,6 +67,12 @@ void TestOutputNaming::destPath_data()
                                               << "clip.mp4";
     QTest::newRow("free gap below a taken counter is used") << QStringList{"clip.mp4", "clip(2).mp4"} << "clip.mp4"
                                        << "clip(1).mp4";
+    QTest::newRow("photo keeps its format") << QStringList{"IMG_1.JPG"} << "IMG_1.JPG"
+                                            << "IMG_1(1).JPG";
+    QTest::newRow("photo, counter taken") << QStringList{"a.png", "a(1).png"} << "a.png"
+                                          << "a(2).png";
+    QTest::newRow("photo named up to first dot") << QStringList{"shot.v2.webp"} << "shot.v2.webp"
+                                                 << "shot.webp";
 }
 
 void TestOutputNaming::destPath()

@@ -71,8 +71,8 @@ private slots:
     void init();
     void homeTileDrop_data();
     void homeTileDrop();
-    void imageTilesAreComingSoon_data();
-    void imageTilesAreComingSoon();
+    void imageTilesOpenPhotoWorkflows_data();
+    void imageTilesOpenPhotoWorkflows();
     void maximiseAndRestoreSwapButtons();
     void closeWhileRemovingAnsweredNo_data();
     void closeWhileRemovingAnsweredNo();
@@ -156,19 +156,27 @@ void TestMainWindow::homeTileDrop()
     }
 }
 
-void TestMainWindow::imageTilesAreComingSoon_data()
+void TestMainWindow::imageTilesOpenPhotoWorkflows_data()
 {
     QTest::addColumn<QString>("tile");
-    QTest::newRow("remove image") << "imageRemoveBtn";
-    QTest::newRow("add image") << "imageAddBtn";
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("remove image") << "imageRemoveBtn" << "photoRemovePage" << "menuRemoveBtn";
+    QTest::newRow("add image") << "imageAddBtn" << "photoAddPage" << "menuAddBtn";
 }
 
-void TestMainWindow::imageTilesAreComingSoon()
+void TestMainWindow::imageTilesOpenPhotoWorkflows()
 {
     QFETCH(QString, tile);
+    QFETCH(QString, page);
+    QFETCH(QString, menu);
     QTest::mouseClick(child<QPushButton>(tile.toLatin1().constData()), Qt::LeftButton);
-    QVERIFY(tipShowing("New Features are coming soon..."));
-    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+    QVERIFY(!tipShowing("New Features are coming soon..."));
+    auto* stack = child<QStackedWidget>("stackedWidget");
+    QCOMPARE(stack->currentWidget(), child<QWidget>(page.toLatin1().constData()));
+    QVERIFY(child<QPushButton>(menu.toLatin1().constData())->isChecked());
+    QTest::mouseClick(child<QPushButton>("menuHomeBtn"), Qt::LeftButton);
+    QCOMPARE(stack->currentIndex(), 0);
 }
 
 void TestMainWindow::maximiseAndRestoreSwapButtons()

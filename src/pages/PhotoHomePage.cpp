@@ -1,0 +1,6 @@
+#include "PhotoHomePage.h"
+
+PhotoHomePage::PhotoHomePage(const Look& look, QWidget* parent)
+    : VideoHomePage(look, parent)
+{
+}
