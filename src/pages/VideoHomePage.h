@@ -30,6 +30,8 @@ public:
     // The first video (photo) of the list opens, the other files come along;
     // with none among them the user is told what the page takes.
     void openFiles(const QStringList& paths);
+    // Whether the page takes photos rather than videos.
+    bool takesPhotos() const { return m_look.photos; }
 
 signals:
     // `more`: the other files chosen with it, in the order given.

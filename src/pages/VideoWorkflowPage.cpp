@@ -78,6 +78,8 @@ void VideoWorkflowPage::setUpBar()
     titleLine->addStretch(1);
     titleLine->addWidget(m_quality);
     ui->locationLayout->insertLayout(titleAt, titleLine);
+    // Photos keep their own format and quality; the choice is a video one.
+    m_quality->setVisible(!m_setup.landing->takesPhotos());
     // The batch note sits above Start.
     m_batchLabel = new QLabel(ui->bottomBar);
     m_batchLabel->setObjectName(QStringLiteral("batchLabel"));
@@ -213,7 +215,9 @@ void VideoWorkflowPage::on_folderBtn_clicked()
         if (ui->stackedWidget->currentIndex() == 0) {
             QString dir = Config::instance()->openVideoDir();
             if (dir.isEmpty() || !folderExists(dir))
-                dir = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+                dir = QStandardPaths::writableLocation(m_setup.landing->takesPhotos()
+                                                           ? QStandardPaths::PicturesLocation
+                                                           : QStandardPaths::MoviesLocation);
             openFolder(dir);
         } else {
             showInFolder(m_setup.editor->fileName());

@@ -283,6 +283,7 @@ void TestBatchWorkflow::qualityReachesTheJob()
     QCOMPARE(OutputQualityControl::cardFound(), card);
 
     auto* button = child<QToolButton>("qualityBtn");
+    QVERIFY(button->isVisible());
     QCOMPARE(button->text(), QString("Same as source"));
     QMenu* menu = button->menu();
     QVERIFY(menu);

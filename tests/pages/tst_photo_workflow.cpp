@@ -26,6 +26,7 @@
 #include "jobs/ImageEdit.h"
 #include "jobs/JobQueue.h"
 #include "pages/BatchSpecs.h"
+#include "pages/OutputQualityControl.h"
 #include "pages/PhotoAddPage.h"
 #include "pages/PhotoRemovePage.h"
 #include "player/VideoPlayer.h"
@@ -150,6 +151,8 @@ void TestPhotoWorkflow::removalOverABatch()
     QCOMPARE(layer->getVideoSize(), kFirst);
     QVERIFY(!requireChild<QSlider>(panel, "playSlider")->isVisible());
     QVERIFY(!requireChild<QWidget>(page, "findBtn")->isVisible());
+    // A photo keeps its own format: the video encode choice is not offered.
+    QVERIFY(!page->findChild<OutputQualityControl*>()->isVisible());
     QVERIFY(panel->shownFrame());
 
     drawOn(layer, kLogo.adjusted(-4, -4, 4, 4));
