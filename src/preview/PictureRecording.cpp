@@ -63,7 +63,8 @@ void PictureRecording::narrow(const Analysis& analysis)
     std::vector<LocalMotion> local;
     for (const AreaAnalysis& area : analysis.areas) {
         const QRect r = area.rect.translated(-area.hood.topLeft());
-        local.emplace_back(cv::Size(area.hood.width(), area.hood.height()), cv::Rect(r.x(), r.y(), r.width(), r.height()));
+        local.emplace_back(
+            cv::Size(area.hood.width(), area.hood.height()), cv::Rect(r.x(), r.y(), r.width(), r.height()));
     }
     for (Kept& k : m_kept) {
         k.offsets.clear();
