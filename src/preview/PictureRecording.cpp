@@ -2,6 +2,7 @@
 
 #include "cleanfill/Analysis.h"
 #include "cleanfill/CleanFillEngine.h"
+#include "cleanfill/LocalMotion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ void PictureRecording::add(const YuvFrame& frame, double seconds)
 {
     Kept k;
     k.seconds = seconds;
-    k.offset = m_motion.add(frame.planes[0]).offset;
+    k.global = m_motion.add(frame.planes[0]).offset;
     for (const QRect& w : m_wide)
         k.hoods.append(cut(frame, w));
     m_kept.push_back(std::move(k));
@@ -59,9 +60,19 @@ void PictureRecording::narrow(const Analysis& analysis)
         m_kept.clear();
         return;
     }
-    for (Kept& k : m_kept)
-        for (int a = 0; a < m_wide.size(); ++a)
+    std::vector<LocalMotion> local;
+    for (const AreaAnalysis& area : analysis.areas) {
+        const QRect r = area.rect.translated(-area.hood.topLeft());
+        local.emplace_back(
+            cv::Size(area.hood.width(), area.hood.height()), cv::Rect(r.x(), r.y(), r.width(), r.height()));
+    }
+    for (Kept& k : m_kept) {
+        k.offsets.clear();
+        for (int a = 0; a < m_wide.size(); ++a) {
             k.hoods[a] = cut(k.hoods[a], analysis.areas[a].hood.translated(-m_wide[a].topLeft()));
+            k.offsets.append(local[size_t(a)].add(k.hoods[a].planes[0], k.global));
+        }
+    }
 }
 
 int PictureRecording::indexAt(double seconds) const

@@ -11,8 +11,8 @@ struct Analysis;
 
 // The pictures an analysis run read, kept so that the live result can fill
 // a picture among them from its neighbours on both sides, as the saved
-// video does: each picture's time, the camera's offset over the run, and
-// only each area's neighbourhood (at most a few hundred kilobytes a
+// video does: each picture's time, the scene's offset near each area over
+// the run, and only each area's neighbourhood (at most a few hundred kilobytes a
 // picture). Filled by the analysis thread, then read-only and shared with
 // the engine's video thread.
 class PictureRecording
@@ -23,20 +23,23 @@ public:
     // While recording, in time order.
     void add(const YuvFrame& frame, double seconds);
     // Cuts each kept neighbourhood down to the one the analysis uses for
-    // its area; a recording that does not match the analysis is emptied.
+    // its area and follows the scene there as the engine does (its fill
+    // reaches far back, where the coarse global offset is pixels off); a
+    // recording that does not match the analysis is emptied.
     void narrow(const Analysis& analysis);
 
     int size() const { return int(m_kept.size()); }
     // The picture shown at `seconds`; -1 when none was kept.
     int indexAt(double seconds) const;
     const YuvFrame& hood(int picture, int area) const { return m_kept[size_t(picture)].hoods[area]; }
-    cv::Point2d offset(int picture) const { return m_kept[size_t(picture)].offset; }
+    cv::Point2d offset(int picture, int area) const { return m_kept[size_t(picture)].offsets[area]; }
 
 private:
     struct Kept
     {
         double seconds = 0;
-        cv::Point2d offset;
+        cv::Point2d global;  // the camera's offset, measured while recording
+        QVector<cv::Point2d> offsets;  // per area, once narrowed
         QVector<YuvFrame> hoods;
     };
     GlobalMotion m_motion;

@@ -94,18 +94,29 @@ void PreviewCleaner::clean(VideoFrame& picture)
             for (const Area& a : m_areas)
                 rects.append(a.analysis.rect);
             m_motion.reset(new GlobalMotion(m_width, m_height, rects));
+            m_local.clear();
+            for (const Area& a : m_areas) {
+                const QRect r = a.analysis.rect.translated(-a.analysis.hood.topLeft());
+                m_local.emplace_back(cv::Size(a.analysis.hood.width(), a.analysis.hood.height()),
+                    cv::Rect(r.x(), r.y(), r.width(), r.height()));
+            }
         }
         Kept k;
-        k.offset = m_motion->add(frame.planes[0]).offset;
+        const cv::Point2d global = m_motion->add(frame.planes[0]).offset;
+        for (int i = 0; i < m_areas.size(); ++i) {
+            k.hoods.append(cut(frame, m_areas[i].analysis.hood));
+            k.offsets.append(m_local[size_t(i)].add(k.hoods[i].planes[0], global));
+        }
         m_kept.push_back(std::move(k));
         while (int(m_kept.size()) > kPast + 1)
             m_kept.pop_front();
+    } else {
+        // The same picture filtered anew: its neighbourhoods cut again.
+        Kept& now = m_kept.back();
+        for (int i = 0; i < m_areas.size(); ++i)
+            now.hoods[i] = cut(frame, m_areas[i].analysis.hood);
     }
     m_lastPts = pts;
-    Kept& now = m_kept.back();
-    now.hoods.clear();
-    for (const Area& a : m_areas)
-        now.hoods.append(cut(frame, a.analysis.hood));
 
     const int recorded = m_recording ? m_recording->indexAt(pts) : -1;
     for (int i = 0; i < m_areas.size(); ++i) {
@@ -119,13 +130,13 @@ void PreviewCleaner::clean(VideoFrame& picture)
             const int to = std::min(m_recording->size() - 1, recorded + CleanFillEngine::kFuture);
             for (int k = from; k <= to; ++k) {
                 w.hoods.append(&m_recording->hood(k, a.index));
-                w.offsets.append(m_recording->offset(k));
+                w.offsets.append(m_recording->offset(k, a.index));
             }
             w.current = recorded - from;
         } else {
             for (const Kept& k : m_kept) {
                 w.hoods.append(&k.hoods[i]);
-                w.offsets.append(k.offset);
+                w.offsets.append(k.offsets[i]);
             }
             w.current = w.hoods.size() - 1;
         }

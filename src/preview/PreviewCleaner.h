@@ -6,6 +6,7 @@
 
 #include "cleanfill/AreaAnalysis.h"
 #include "cleanfill/GlobalMotion.h"
+#include "cleanfill/LocalMotion.h"
 #include "cleanfill/YuvFrame.h"
 
 class DelogoArea;
@@ -54,7 +55,7 @@ private:
     struct Kept
     {
         QVector<YuvFrame> hoods;  // one per area, the picture before cleaning
-        cv::Point2d offset;
+        QVector<cv::Point2d> offsets;  // the scene's offset near each area
     };
 
     const int m_width;
@@ -63,6 +64,7 @@ private:
     const std::shared_ptr<const PictureRecording> m_recording;  // may be null
     std::mutex m_lock;
     std::unique_ptr<GlobalMotion> m_motion;  // guarded by m_lock
+    std::vector<LocalMotion> m_local;  // guarded by m_lock; one per area
     std::deque<Kept> m_kept;  // guarded by m_lock; oldest first, the newest is the last picture
     double m_lastPts = -1;  // guarded by m_lock
 };

@@ -14,11 +14,15 @@
 #include "CleanCorpus.h"
 #include "TestHome.h"
 #include "TestMedia.h"
+#include "base/DelogoArea.h"
+#include "cleanfill/CleanFillEngine.h"
 #include "common/FunctionTransfer.h"
 #include "player/VideoPlayer.h"
 #include "preview/CleanFillAnalyser.h"
 #include "preview/ContainerWd.h"
+#include "preview/PictureRecording.h"
 #include "preview/PlayerWd.h"
+#include "preview/PreviewCleaner.h"
 #include "preview/TContainer.h"
 
 using namespace CleanCorpus;
@@ -164,6 +168,64 @@ private slots:
         qInfo("area PSNR: marked %.1f dB, delogo %.1f dB, shown %.1f dB", before, delogoPsnr, after);
         QVERIFY2(after > before + 3 && after > delogoPsnr + overDelogo,
             qPrintable(QString("marked %1, delogo %2, shown %3 dB").arg(before).arg(delogoPsnr).arg(after)));
+    }
+
+    // A picture the analysis read is filled as the saved video fills it:
+    // the same neighbours, the same scene offsets near the area, the same
+    // result to the bit. The rect has even edges, so that the engine keeps
+    // it as given and both measure the camera around the very same hole.
+    void recordedPictureAsSaved_data()
+    {
+        QTest::addColumn<CleanFillMethod>("method");
+        QTest::newRow("automatic") << CleanFillMethod::Automatic;
+        QTest::newRow("motion") << CleanFillMethod::Motion;
+    }
+    void recordedPictureAsSaved()
+    {
+        QFETCH(CleanFillMethod, method);
+        const QVector<YuvFrame> marked = composite(m_clean.mid(0, 60), m_logo);
+        const QRect r = m_logo.rect;
+        const QRect rect(QPoint(r.left() & ~1, r.top() & ~1),
+            QPoint(((r.right() + 2) & ~1) - 1, ((r.bottom() + 2) & ~1) - 1));
+        auto recording = std::make_shared<PictureRecording>(kW, kH, QVector<QRect> {rect});
+        int read = 0;
+        auto source = [&](YuvFrame* out) {
+            if (read >= marked.size())
+                return false;
+            *out = marked[read].clone();
+            recording->add(*out, double(read) / kFps);
+            ++read;
+            return true;
+        };
+        const Analysis analysis = CleanFillEngine::analyse(source, kW, kH, {rect});
+        QCOMPARE(analysis.areas.size(), 1);
+        QCOMPARE(analysis.areas.first().rect, rect);
+        recording->narrow(analysis);
+        QCOMPARE(recording->size(), marked.size());
+
+        CleanFillEngine engine(analysis, method);
+        QVector<YuvFrame> saved;
+        for (const YuvFrame& f : marked)
+            saved += engine.push(f);
+        saved += engine.finish();
+        QCOMPARE(saved.size(), marked.size());
+
+        DelogoArea area(rect);
+        area.method = method;
+        const auto cleaner = PreviewCleaner::forAreas(analysis, recording, {area});
+        // Far enough in for the whole reach back, and with the reach ahead.
+        for (const int index : {30, 33}) {
+            VideoFrame picture;
+            picture.allocatePlanes(kW, kH);
+            picture.copyPlanes(reinterpret_cast<const uint8_t*>(marked[index].toRaw().constData()));
+            picture.pts = double(index) / kFps;
+            cleaner->clean(picture);
+            const YuvFrame shown = toYuv(picture);
+            QVERIFY(!planesEqual(saved[index], marked[index], rect));
+            for (int p = 0; p < 3; ++p)
+                QVERIFY2(cv::countNonZero(shown.planes[p] != saved[index].planes[p]) == 0,
+                    qPrintable(QString("picture %1, plane %2").arg(index).arg(p)));
+        }
     }
 
     // Another method for the same area, paused: the analysis at hand serves
