@@ -120,7 +120,8 @@ private:
     static bool waitUntilListening(QProcess& p, const QString& runtimeDir)
     {
         const QString socket = runtimeDir + "/plumora.socket";
-        QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning || listening(socket); }, 30000);
+        // Which of the two ended the wait is read below.
+        (void)QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning || listening(socket); }, 30000);
         return p.state() != QProcess::NotRunning && listening(socket);
     }
     static void stop(QProcess& p)
