@@ -59,6 +59,23 @@ cv::Mat withoutSpecks(const cv::Mat& edges)
     return out;
 }
 
+// Straight edges that run (with short breaks) across the whole picture: a
+// border, a bar's edge, or moving content lined up in every sample. They go
+// before edges are joined, or a logo beside one would be lost with it.
+cv::Mat withoutBands(const cv::Mat& edges, int joinPixels)
+{
+    cv::Mat bands = cv::Mat::zeros(edges.size(), CV_8U), line;
+    const int bridge = 2 * joinPixels + 1;
+    const cv::Size shapes[][2] = {{{1, bridge}, {1, int(std::ceil(0.9 * edges.rows))}},
+                                  {{bridge, 1}, {int(std::ceil(0.9 * edges.cols)), 1}}};
+    for (const auto& [gaps, length] : shapes) {
+        cv::morphologyEx(edges, line, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, gaps));
+        cv::morphologyEx(line, line, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, length));
+        bands |= line;
+    }
+    return edges & ~bands;
+}
+
 // Boxes that touch or nearly touch become one (a plate and the text on it).
 std::vector<cv::Rect> merged(std::vector<cv::Rect> boxes, int gap)
 {
@@ -195,7 +212,7 @@ QVector<DetectedBox> WatermarkDetector::analyse(const std::vector<SampledFrame>&
     const int joinPixels = std::max(3, std::max(size.width, size.height) / 64);
     const StillEdges all(gx, gy, bgr);
     const cv::Mat background = backgroundMask(all);
-    const cv::Mat edges = withoutSpecks(all.edgeMask() & ~background);
+    const cv::Mat edges = withoutSpecks(withoutBands(all.edgeMask() & ~background, joinPixels));
     const double sx = double(videoSize.width()) / size.width;
     const double sy = double(videoSize.height()) / size.height;
 

@@ -107,6 +107,18 @@ void TestWatermarkDetector::findsLogos_data()
         << clip("detect-move.mp4",
                 kMoving + textLogo(corner, "lt(t,4)") + textLogo(low, "gte(t,4)"))
         << QSize(640, 360) << QVector<Truth>{{corner, 0, 4}, {low, 4, 8}};
+    // See-through text, no plate, moving corner half-way, over a slow pan of
+    // wide colour bands: the pan leaves a band's edge standing the picture's
+    // full height just beside the lower text.
+    const QString slowPan = QStringLiteral(
+        "testsrc2=s=960x540:r=25:d=12,crop=640:360:x='160+150*sin(t*0.7)':y='90+85*cos(t*0.5)'");
+    const QString faint = QString(",drawtext=fontfile=%1:text=PLUMORA:fontsize=28:"
+                                  "fontcolor=white@0.6:x=%2:y=%3:enable='%4'");
+    QTest::newRow("faint text over flat colour, changes corner")
+        << clip("detect-faint-move.mp4", slowPan + faint.arg(kFont).arg(500).arg(20).arg("lt(t,6)")
+                    + faint.arg(kFont).arg(30).arg(300).arg("gte(t,6)"))
+        << QSize(640, 360)
+        << QVector<Truth>{{QRect(502, 20, 132, 20), 0, 6}, {QRect(32, 300, 132, 20), 6, 12}};
     QTest::newRow("two at once")
         << clip("detect-two.mp4", kMoving + textLogo(corner) + glassLogo(centre))
         << QSize(640, 360) << QVector<Truth>{{corner, 0, 8}, {centre, 0, 8}};
