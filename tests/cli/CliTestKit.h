@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "MagentaCount.h"
+
 namespace CliTestKit {
 
 inline QProcessEnvironment headless()
@@ -78,20 +80,6 @@ inline Result run(const QStringList& args, const QString& workingDir = QString()
 inline QStringList filesIn(const QString& dir)
 {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-inline bool isMagenta(QRgb c)
-{
-    return qRed(c) > 180 && qBlue(c) > 180 && qGreen(c) < 90;
-}
-
-inline int magentaCount(const QImage& img, const QRect& r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += isMagenta(img.pixel(x, y));
-    return n;
 }
 
 }  // namespace CliTestKit

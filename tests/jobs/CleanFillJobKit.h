@@ -10,6 +10,7 @@
 
 #include "AreaMetrics.h"
 #include "CleanCorpus.h"
+#include "MagentaCount.h"
 #include "TestMedia.h"
 #include "jobs/JobQueue.h"
 
@@ -142,20 +143,6 @@ inline int maxDiffOutside(const QVector<YuvFrame>& a, const QVector<YuvFrame>& b
         worst = qMax(worst, int(m));
     }
     return worst;
-}
-
-inline bool isMagenta(QRgb c)
-{
-    return qRed(c) > 180 && qBlue(c) > 180 && qGreen(c) < 90;
-}
-
-inline int magentaCount(const QImage& img, const QRect& r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += isMagenta(img.pixel(x, y));
-    return n;
 }
 
 // Direct ffmpeg children of this process that are still alive.

@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include "jobs/RemoveProcess.h"
+#include "MagentaCount.h"
 
 namespace JobTestKit {
 
@@ -49,20 +50,6 @@ struct Run {
         return out;
     }
 };
-
-inline bool isMagenta(QRgb c)
-{
-    return qRed(c) > 180 && qBlue(c) > 180 && qGreen(c) < 90;
-}
-
-inline int magentaCount(const QImage& img, const QRect& r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += isMagenta(img.pixel(x, y));
-    return n;
-}
 
 inline double luma(QRgb c)
 {
