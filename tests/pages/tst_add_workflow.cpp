@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "ModalAnswerer.h"
 #include "RequireChild.h"
 #include "TestDrop.h"
 #include "TestHome.h"
@@ -47,42 +48,6 @@ double luma(QRgb c)
 {
     return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
 }
-
-// Clicks the given button of each modal dialog as it appears and records
-// the dialog's class, reason line and output path.
-class ModalAnswerer : public QObject
-{
-public:
-    ModalAnswerer()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
-        timer.start(30);
-    }
-    QStringList seen;
-    QStringList reasons;
-    QString destPath;
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == handled)
-            return;
-        handled = modal;
-        seen << modal->metaObject()->className();
-        if (auto* reason = modal->findChild<QLabel*>("reasonLabel"))
-            reasons << reason->text();
-        if (auto* success = qobject_cast<SuccessMessageBox*>(modal))
-            destPath = success->destPath();
-        QPointer<QPushButton> btn = modal->findChild<QPushButton*>("closeBtn");
-        QTimer::singleShot(0, modal, [btn] {
-            if (btn)
-                btn->click();
-        });
-    }
-    QTimer timer;
-    QPointer<QWidget> handled;
-};
 
 }  // namespace
 

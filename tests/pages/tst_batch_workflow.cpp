@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "ModalAnswerer.h"
 #include "RequireChild.h"
 #include "ScreenShot.h"
 #include "TestDrop.h"
@@ -38,44 +39,6 @@ namespace {
 
 // The logo of the small clip; the large clip has it at twice the place.
 const QRect kLogo(200, 40, 80, 48);
-
-// Answers each modal dialog as it appears with the given button (the
-// close button otherwise), noting its class, message and reason line.
-class ModalAnswerer : public QObject
-{
-public:
-    explicit ModalAnswerer(const QString& button = QStringLiteral("closeBtn")) : m_button(button)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start(30);
-    }
-    QStringList seen;
-    QStringList messages;
-    QStringList reasons;
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_handled)
-            return;
-        m_handled = modal;
-        seen << modal->metaObject()->className();
-        if (auto* msg = modal->findChild<QLabel*>("msgLabel"))
-            messages << msg->text();
-        if (auto* reason = modal->findChild<QLabel*>("reasonLabel"))
-            reasons << reason->text();
-        QPushButton* btn = modal->findChild<QPushButton*>(m_button);
-        QPointer<QWidget> guard(modal);
-        QTimer::singleShot(0, modal, [btn, guard] {
-            if (guard && btn)
-                btn->click();
-        });
-    }
-    QString m_button;
-    QTimer m_timer;
-    QPointer<QWidget> m_handled;
-};
 
 bool isLogoColour(QRgb c)
 {

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "ModalAnswerer.h"
 #include "RequireChild.h"
 #include "TestHome.h"
 #include "TestDrop.h"
@@ -35,57 +36,6 @@
 namespace {
 
 const QRect kLogo(200, 40, 80, 48);
-
-// Answers each modal dialog as it appears: records its class and message and
-// clicks the button given for its class (the close button otherwise).
-class ModalAnswerer : public QObject
-{
-public:
-    explicit ModalAnswerer(QObject* parent = nullptr) : QObject(parent)
-    {
-        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
-        timer.start(30);
-    }
-    void answer(const QString& className, const QString& buttonName)
-    {
-        buttons[className] = buttonName;
-    }
-    QStringList seen;
-    QStringList messages;
-    QStringList reasons;
-    QString lastDestPath;
-    // Runs as each dialog appears, while it is open.
-    std::function<void()> onDialog;
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == handled)
-            return;
-        handled = modal;
-        const QString cls = modal->metaObject()->className();
-        seen << cls;
-        if (auto* msg = modal->findChild<QLabel*>("msgLabel"))
-            messages << msg->text();
-        if (auto* reason = modal->findChild<QLabel*>("reasonLabel"))
-            reasons << reason->text();
-        if (onDialog)
-            onDialog();
-        if (auto* success = qobject_cast<RemoveSuccessMessageBox*>(modal))
-            lastDestPath = success->destPath();
-        const QString name = buttons.value(cls, "closeBtn");
-        QPushButton* btn = modal->findChild<QPushButton*>(name);
-        QPointer<QWidget> guard(modal);
-        QTimer::singleShot(0, modal, [btn, guard] {
-            if (guard && btn)
-                btn->click();
-        });
-    }
-    QTimer timer;
-    QPointer<QWidget> handled;
-    QMap<QString, QString> buttons;
-};
 
 bool isLogoColour(QRgb c)
 {
@@ -299,7 +249,7 @@ void TestRemoveWorkflow::startToFinish()
 
     QTRY_VERIFY_WITH_TIMEOUT(answerer.seen.contains("RemoveSuccessMessageBox"), 120000);
     const QString dest = outDir + "/" + expectedName;
-    QCOMPARE(answerer.lastDestPath, dest);
+    QCOMPARE(answerer.destPath, dest);
     QCOMPARE(answerer.messages.last(),
              QString("Congratulations! The watermark has been successfully removed."));
     QVERIFY(!page->isProcessing());

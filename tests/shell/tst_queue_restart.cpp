@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "ModalAnswerer.h"
 #include "RequireChild.h"
 #include "ScreenShot.h"
 #include "TestHome.h"
@@ -36,42 +37,6 @@ JobSpec removal(const QString& source, const QString& output)
     spec.areas = {DelogoArea(QRect(40, 40, 80, 40))};
     return spec;
 }
-
-// Clicks the named button of the first modal dialog that appears, noting
-// its class, message and reason line.
-class ModalAnswerer : public QObject
-{
-public:
-    explicit ModalAnswerer(const QString& button) : m_button(button)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_handled)
-                return;
-            m_handled = modal;
-            seen << modal->metaObject()->className();
-            if (auto* msg = modal->findChild<QLabel*>("msgLabel"))
-                message = msg->text();
-            if (auto* reasonLabel = modal->findChild<QLabel*>("reasonLabel"))
-                reason = reasonLabel->text();
-            QPushButton* btn = modal->findChild<QPushButton*>(m_button);
-            QPointer<QWidget> guard(modal);
-            QTimer::singleShot(0, modal, [btn, guard] {
-                if (guard && btn)
-                    btn->click();
-            });
-        });
-        m_timer.start(30);
-    }
-    QStringList seen;
-    QString message;
-    QString reason;
-
-private:
-    QString m_button;
-    QTimer m_timer;
-    QPointer<QWidget> m_handled;
-};
 
 QStringList queuedSources()
 {
@@ -144,8 +109,8 @@ void TestQueueRestart::restartOffersUnfinished()
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTRY_COMPARE(answerer.seen, QStringList{"StdMessageBox"});
-        QCOMPARE(answerer.message, QString("2 jobs did not finish last time. Run them again?"));
-        QCOMPARE(answerer.reason, QString("long.mp4\nlater.mp4"));
+        QCOMPARE(answerer.messages.value(0), QString("2 jobs did not finish last time. Run them again?"));
+        QCOMPARE(answerer.reasons.value(0), QString("long.mp4\nlater.mp4"));
         if (answer == "firstBtn") {
             QTRY_COMPARE(queuedSources().mid(rowsBefore), unfinished);
             QVERIFY(JobQueue::instance()->hasActive());
