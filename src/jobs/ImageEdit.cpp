@@ -46,6 +46,10 @@ void inpaint(QImage& image, const QRect& rect, const cv::Mat& mask)
 
 void ImageEdit::removeAreas(QImage& image, const QVector<DelogoArea>& areas, const ImageBlend* blend)
 {
+    if (image.depth() == 64) {
+        removeDeep(image, areas, blend);
+        return;
+    }
     for (const DelogoArea& area : areas) {
         const QRect rect = area.rect & image.rect();
         if (rect.isEmpty())
@@ -54,6 +58,28 @@ void ImageEdit::removeAreas(QImage& image, const QVector<DelogoArea>& areas, con
         if (blend && mayUnblend(area.method))
             blend->apply(image, rect, &rest);
         inpaint(image, rect, rest);
+    }
+}
+
+void ImageEdit::removeDeep(QImage& image, const QVector<DelogoArea>& areas, const ImageBlend* blend)
+{
+    // The fills work on 8 bits a channel: clean a copy, then take back only
+    // the area pixels the cleaning changed, so every other pixel keeps its
+    // 16 bits.
+    const bool alpha = image.hasAlphaChannel();
+    const QImage before = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage cleaned = before;
+    removeAreas(cleaned, areas, blend);
+    for (const DelogoArea& area : areas) {
+        const QRect rect = area.rect & image.rect();
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+            const auto* now = reinterpret_cast<const QRgb*>(cleaned.constScanLine(y));
+            auto* deep = reinterpret_cast<QRgba64*>(image.scanLine(y));
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (now[x] != was[x])
+                    deep[x] = QRgba64::fromArgb32(alpha ? now[x] : (now[x] | 0xFF000000u));
+        }
     }
 }
 

@@ -16,11 +16,15 @@ public:
     // Fills each area (clipped to the picture) from its surroundings. Where
     // the area's method allows unblending and `blend` knows the batch's
     // watermark there, the blend is undone instead and only what it cannot
-    // reach is inpainted. `image` is RGB32 or ARGB32.
+    // reach is inpainted. `image` is RGB32 or ARGB32, or RGBX64 or RGBA64,
+    // whose pixels outside the areas keep all their bits.
     static void removeAreas(QImage& image, const QVector<DelogoArea>& areas, const ImageBlend* blend);
 
     // Paints the items in order, each scaled to its rectangle with its
     // opacity, as the video overlay blends them; an item with its own file
     // is drawn from that file, upright, at full resolution.
     static void paintItems(QImage& image, const QVector<OverlayItem>& items);
+
+private:
+    static void removeDeep(QImage& image, const QVector<DelogoArea>& areas, const ImageBlend* blend);
 };

@@ -41,7 +41,7 @@ bool ImageFile::isLosslessWebp(const QByteArray& d)
     return false;
 }
 
-ImageFile::Source ImageFile::load(const QString& path, QString* error)
+ImageFile::Source ImageFile::load(const QString& path, QString* error, Depth depth)
 {
     Source source;
     QFile file(path);
@@ -82,8 +82,12 @@ ImageFile::Source ImageFile::load(const QString& path, QString* error)
         return source;
     }
     bytes.clear();
-    // One 8-bit layout for the edits; in place where it already fits.
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // One layout per depth for the edits; in place where it already fits.
+    const bool deep = image.depth() == 64 || image.format() == QImage::Format_Grayscale16;
+    if (deep && depth == Depth::Source)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+    else
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     source.image = image;
     return source;
 }

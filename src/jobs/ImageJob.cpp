@@ -40,7 +40,7 @@ void run(const JobSpec& spec, const std::shared_ptr<ImageJob::Work>& work)
     if (work->cancelled)
         return;
     QString error;
-    ImageFile::Source source = ImageFile::load(spec.sourcePath, &error);
+    ImageFile::Source source = ImageFile::load(spec.sourcePath, &error, ImageFile::Depth::Source);
     if (source.image.isNull()) {
         work->error = error;
         work->exitCode = ImageJob::kReadFailed;

@@ -21,6 +21,8 @@ class TestImageJob : public QObject
 private slots:
     void keepsFormat_data();
     void keepsFormat();
+    void keepsSixteenBits_data();
+    void keepsSixteenBits();
     void opacityAsForVideos_data();
     void opacityAsForVideos();
     void jpegQuality_data();
@@ -138,6 +140,62 @@ void TestImageJob::keepsFormat()
     } else {
         QVERIFY(PhotoKit::psnr(out, in, QRect(100, 100, 200, 120)) > 30);
     }
+}
+
+void TestImageJob::keepsSixteenBits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removal");
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("png add") << "deep-a.png" << false << false;
+    QTest::newRow("png add, alpha") << "deep-b.png" << false << true;
+    QTest::newRow("png remove") << "deep-c.png" << true << false;
+    QTest::newRow("png remove, alpha") << "deep-d.png" << true << true;
+    QTest::newRow("tiff remove") << "deep-e.tif" << true << false;
+}
+
+void TestImageJob::keepsSixteenBits()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removal);
+    QFETCH(bool, alpha);
+    // Gradients whose low bytes differ from pixel to pixel, which 8 bits
+    // cannot carry.
+    QImage picture(160, 120, alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgba64*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgba64(quint16(x * 409 + y * 7), quint16(y * 541 + x * 3), quint16((x * y * 13) & 0xFFFF),
+                              alpha ? quint16(30000 + x * 211 + y) : quint16(0xFFFF));
+    }
+    const QString source = m_dir.filePath(name);
+    QVERIFY(picture.save(source));
+    const QImage in(source);
+    QCOMPARE(in.depth(), 64);
+
+    const QString output = m_dir.filePath("out-" + name);
+    JobSpec spec = overlaySpec(source, output);
+    if (removal) {
+        spec.kind = JobSpec::Kind::Removal;
+        spec.items.clear();
+        DelogoArea area(kBox);
+        area.method = CleanFillMethod::Automatic;
+        spec.areas = {area};
+    }
+    QCOMPARE(run(spec).state, JobState::Succeeded);
+
+    QImage out(output);
+    QCOMPARE(out.depth(), 64);
+    QCOMPARE(out.hasAlphaChannel(), alpha);
+    QCOMPARE(out.size(), in.size());
+    // The box shows the overlay; outside the box not one bit changes.
+    if (!removal)
+        QVERIFY(out.pixelColor(kBox.center()).blue() > 200 && out.pixelColor(kBox.center()).red() < 60);
+    QImage a = in.convertToFormat(QImage::Format_RGBA64);
+    QImage b = out.convertToFormat(QImage::Format_RGBA64);
+    QPainter(&a).fillRect(kBox, Qt::black);
+    QPainter(&b).fillRect(kBox, Qt::black);
+    QCOMPARE(b, a);
 }
 
 void TestImageJob::opacityAsForVideos_data()
