@@ -19,7 +19,7 @@ extern "C" {
 #include "InfoCommands.h"
 #include "JobLines.h"
 #include "Reporter.h"
-#include "SpecBuilder.h"
+#include "JobSpecBuilder.h"
 #include "analytics/GAnalytics.h"
 #include "app/CommandLine.h"
 #include "app/DesktopUtils.h"
@@ -47,7 +47,7 @@ int runBatch(QCoreApplication& app, const CliOptions& options, Reporter& reporte
     QVector<BatchRun::Item> items;
     BatchRun::Build build;
     QVector<JobLines::Line> lines;
-    const SpecBuilder builder(options);
+    const JobSpecBuilder builder(options);
     if (options.command == CliOptions::Command::Run) {
         QString error;
         if (!JobLines::read(options.inputs.first(), &lines, &error)) {

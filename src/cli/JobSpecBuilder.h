@@ -11,7 +11,7 @@
 // source probed for its upright size, boxes in percent made pixels, found
 // watermarks for --auto, texts rendered as the window renders them, the
 // output named. Text needs the QGuiApplication's fonts. GUI thread.
-class SpecBuilder
+class JobSpecBuilder
 {
 public:
     // The margin around a found watermark: delogo rebuilds the inside from
@@ -22,7 +22,7 @@ public:
     // moment is worse than a short smear where none was.
     static constexpr double kFoundSlackSeconds = 0.5;
 
-    explicit SpecBuilder(const CliOptions& options)
+    explicit JobSpecBuilder(const CliOptions& options)
         : m_options(options)
     {
     }

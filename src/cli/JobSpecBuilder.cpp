@@ -1,4 +1,4 @@
-#include "SpecBuilder.h"
+#include "JobSpecBuilder.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -33,12 +33,12 @@ DelogoArea removalArea(const QRect& rect, double start, double end, QSize uprigh
 
 }  // namespace
 
-int SpecBuilder::defaultPointSize(QSize video)
+int JobSpecBuilder::defaultPointSize(QSize video)
 {
     return video.width() >= 1500 ? 72 : 36;
 }
 
-bool SpecBuilder::build(const QString& input, JobSpec* spec, QString* error) const
+bool JobSpecBuilder::build(const QString& input, JobSpec* spec, QString* error) const
 {
     const QFileInfo source(input);
     if (!source.isFile()) {
@@ -87,7 +87,7 @@ bool SpecBuilder::build(const QString& input, JobSpec* spec, QString* error) con
     return true;
 }
 
-bool SpecBuilder::addAreas(const QSize& upright, JobSpec* spec, QString* error) const
+bool JobSpecBuilder::addAreas(const QSize& upright, JobSpec* spec, QString* error) const
 {
     for (int i = 0; i < m_options.areas.size(); ++i) {
         const BoxArgument& box = m_options.areas[i];
@@ -108,7 +108,7 @@ bool SpecBuilder::addAreas(const QSize& upright, JobSpec* spec, QString* error) 
     return true;
 }
 
-bool SpecBuilder::addFound(const QString& source, JobSpec* spec, QString* error) const
+bool JobSpecBuilder::addFound(const QString& source, JobSpec* spec, QString* error) const
 {
     const WatermarkDetector::Result found = WatermarkDetector::detect(source);
     if (!found.opened) {
@@ -133,7 +133,7 @@ bool SpecBuilder::addFound(const QString& source, JobSpec* spec, QString* error)
     return true;
 }
 
-bool SpecBuilder::addOverlays(const QSize& upright, JobSpec* spec, QString* error) const
+bool JobSpecBuilder::addOverlays(const QSize& upright, JobSpec* spec, QString* error) const
 {
     const QRect frame(QPoint(0, 0), upright);
     for (int i = 0; i < m_options.overlays.size(); ++i) {
