@@ -7,8 +7,10 @@
 #include "EngineLogCategory.h"
 #include "PreviewCleaner.h"
 #include "RangeBands.h"
+#include "ResultPreviewPlan.h"
 #include "TContainer.h"
 #include "ShowVideoWidget.h"
+#include "SliderPress.h"
 #include "analytics/GAnalytics.h"
 #include "common/FunctionTransfer.h"
 #include "jobs/ImageEdit.h"
@@ -20,8 +22,6 @@
 
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -109,28 +109,10 @@ bool PlayerWd::eventFilter(QObject* watched, QEvent* event)
 void PlayerWd::jumpToPress(const QPoint& pos)
 {
     QSlider* slider = ui->playSlider;
-    if (m_player->ended() || slider->maximum() <= slider->minimum())
+    double seconds = 0;
+    if (m_player->ended() || slider->maximum() <= slider->minimum()
+        || !SliderPress::valueAt(slider, pos, &seconds))
         return;
-    QStyleOptionSlider opt;
-    opt.initFrom(slider);
-    opt.orientation = slider->orientation();
-    opt.minimum = slider->minimum();
-    opt.maximum = slider->maximum();
-    opt.sliderPosition = slider->sliderPosition();
-    opt.sliderValue = slider->value();
-    opt.subControls = QStyle::SC_All;
-    QStyle* style = slider->style();
-    const QRect handle = style->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
-    if (handle.contains(pos))
-        return;
-    const QRect groove = style->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, slider);
-    // The handle's centre travels from half a handle inside one end of the
-    // groove to half a handle inside the other.
-    const int span = groove.width() - handle.width();
-    if (span <= 0)
-        return;
-    const double fraction = std::clamp(double(pos.x() - groove.left() - handle.width() / 2) / span, 0.0, 1.0);
-    const double seconds = slider->minimum() + fraction * (slider->maximum() - slider->minimum());
     slider->setValue(int(std::lround(seconds)));
     seekTo(int64_t(seconds * 1e6));
 }
@@ -246,33 +228,19 @@ void PlayerWd::onAreasChanged()
     m_bands->setRanges(ranges, m_totalUs / 1e6);
 
     const QVector<DelogoArea> areas = m_container->getAreas();
-    QVector<QRect> engineRects;
-    for (const DelogoArea& a : areas)
-        if (a.method != CleanFillMethod::Delogo)
-            engineRects.append(a.rect);
+    const QVector<QRect> engineRects = ResultPreviewPlan::engineRects(areas);
     m_analyser->request(m_currentFile, engineRects, shownTime());
-    const bool ready = m_analyser->readyFor(m_currentFile, engineRects);
-    QVector<DelogoArea> chained;
-    QString hookAreas;
-    for (const DelogoArea& a : areas) {
-        if (a.method == CleanFillMethod::Delogo || !ready)
-            chained.append(a);
-        else
-            hookAreas += a.filterText() + QLatin1Char('/') + cleanFillMethodName(a.method) + QLatin1Char(';');
-    }
-    const QString chain = m_resultPreview ? DelogoArea::chain(chained) : QString();
-    if (!m_resultPreview)
-        hookAreas.clear();
-    if (chain == m_previewChain && hookAreas == m_hookAreas)
+    const ResultPreviewPlan plan =
+        ResultPreviewPlan::of(areas, m_analyser->readyFor(m_currentFile, engineRects), m_resultPreview);
+    if (plan == m_plan)
         return;
-    m_previewChain = chain;
-    m_hookAreas = hookAreas;
+    m_plan = plan;
     std::shared_ptr<const PictureHook> hook;
-    if (!hookAreas.isEmpty()) {
+    if (!plan.hookKey.isEmpty()) {
         const std::shared_ptr<PreviewCleaner> cleaner = PreviewCleaner::forAreas(m_analyser->analysis(), m_analyser->recording(), areas);
         hook = std::make_shared<const PictureHook>([cleaner](VideoFrame& picture) { cleaner->clean(picture); });
     }
-    m_player->setPreviewFilter(chain.toStdString(), std::move(hook));
+    m_player->setPreviewFilter(plan.chain.toStdString(), std::move(hook));
 }
 
 void PlayerWd::onContainerOpenFile(QString fileName)

@@ -13,6 +13,7 @@
 #include "model/OverlayItem.h"
 #include "player/FrameMailbox.h"
 #include "player/VideoPlayerCallBack.h"
+#include "ResultPreviewPlan.h"
 
 class CleanFillAnalyser;
 class ContainerWd;
@@ -68,7 +69,7 @@ public:
     void setResultPreview(bool on);
     bool resultPreview() const { return m_resultPreview; }
     // The filter chain the engine is given for the areas (empty when off).
-    QString previewChain() const { return m_previewChain; }
+    QString previewChain() const { return m_plan.chain; }
     RangeBands* rangeBands() const { return m_bands; }
     CleanFillAnalyser* cleanFillAnalyser() const { return m_analyser; }
 
@@ -150,10 +151,9 @@ private:
     ContainerWd* m_container;
     RangeBands* m_bands;
     bool m_resultPreview = false;
-    QString m_previewChain;
     CleanFillAnalyser* m_analyser;
-    // The areas the engine's picture hook cleans, as text; empty: no hook.
-    QString m_hookAreas;
+    // What the live result last sent to the engine.
+    ResultPreviewPlan m_plan;
     // The newest picture from the engine's video thread; the GUI thread
     // takes it on the one queued wake-up.
     FrameMailbox m_mailbox;
