@@ -10,6 +10,7 @@
 
 #include "AreaMetrics.h"
 #include "CleanCorpus.h"
+#include "FfmpegChildren.h"
 #include "MagentaCount.h"
 #include "TestMedia.h"
 #include "jobs/JobQueue.h"
@@ -143,25 +144,6 @@ inline int maxDiffOutside(const QVector<YuvFrame>& a, const QVector<YuvFrame>& b
         worst = qMax(worst, int(m));
     }
     return worst;
-}
-
-// Direct ffmpeg children of this process that are still alive.
-inline int ffmpegChildren()
-{
-    int n = 0;
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    for (const QString& d : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f("/proc/" + d + "/stat");
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString stat = QString::fromLatin1(f.readAll());
-        const int open = stat.indexOf('('), close = stat.lastIndexOf(')');
-        if (open < 0 || close < 0 || stat.mid(open + 1, close - open - 1) != "ffmpeg")
-            continue;
-        const QStringList rest = stat.mid(close + 2).split(' ');
-        n += rest.size() > 1 && rest.at(0) != "Z" && rest.at(1) == self;
-    }
-    return n;
 }
 
 } // namespace CleanFillJobKit

@@ -50,7 +50,7 @@ void TestCleanFillJobCore::cancelLeavesNothing()
     QCOMPARE(ends.first().state, JobState::Cancelled);
     // The job and its readers are gone with their children, and so is
     // every file it made.
-    QTRY_COMPARE_WITH_TIMEOUT(ffmpegChildren(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ffmpegChildren().size(), 0, 10000);
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     QCOMPARE(ends.size(), 1);
 }
