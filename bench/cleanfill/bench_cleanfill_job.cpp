@@ -20,15 +20,6 @@ namespace {
 const QRect kLogo(100, 60, 200, 90);
 const char* const kClean = "testsrc2=size=1280x720:rate=25:duration=20";
 
-// CPU seconds of this process (the engine, the frame hand-over) or of its
-// ended children (every ffmpeg run).
-double cpuSeconds(int who)
-{
-    rusage u{};
-    getrusage(who, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 // Luma PSNR of the logo's area of `path` against the clean picture, from
 // ffmpeg's psnr filter; negative when it failed.
 double areaPsnr(const QString& path)
@@ -68,7 +59,7 @@ Result runJob(const QString& clip, const QString& dest, CleanFillMethod method)
         end = r;
         loop.quit();
     });
-    const double self = cpuSeconds(RUSAGE_SELF), children = cpuSeconds(RUSAGE_CHILDREN);
+    const double self = BenchKit::cpuSeconds(RUSAGE_SELF), children = BenchKit::cpuSeconds(RUSAGE_CHILDREN);
     queue.add(spec);
     loop.exec();
     Result out;
@@ -76,8 +67,8 @@ Result runJob(const QString& clip, const QString& dest, CleanFillMethod method)
         std::fprintf(stderr, "%s failed: %s\n", qPrintable(cleanFillMethodName(method)), qPrintable(end.reason));
         return out;
     }
-    out.inProcess = cpuSeconds(RUSAGE_SELF) - self;
-    out.cpu = out.inProcess + cpuSeconds(RUSAGE_CHILDREN) - children;
+    out.inProcess = BenchKit::cpuSeconds(RUSAGE_SELF) - self;
+    out.cpu = out.inProcess + BenchKit::cpuSeconds(RUSAGE_CHILDREN) - children;
     out.psnr = areaPsnr(end.outputPath);
     QFile::remove(end.outputPath);
     return out;

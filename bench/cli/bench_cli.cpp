@@ -57,15 +57,6 @@ void clear(const QString& dir)
     QDir().mkpath(dir);
 }
 
-// CPU ms (user and system) of the children waited for so far: unlike wall
-// time, it does not grow with what else the machine runs.
-double childCpuMs()
-{
-    rusage u{};
-    getrusage(RUSAGE_CHILDREN, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
-
 void printStats(const char* what, const std::vector<double>& ms)
 {
     std::printf("%-34s median %8.2f ms\n", what, median(ms));
@@ -165,9 +156,9 @@ int main(int argc, char** argv)
     double helpCpu = 0;
     for (int i = 0; i < startRuns; ++i) {
         trueMs.push_back(runMs("true", {}));
-        const double before = childCpuMs();
+        const double before = BenchKit::cpuSeconds(RUSAGE_CHILDREN) * 1e3;
         helpMs.push_back(runMs(cli, {"--help"}));
-        helpCpu += childCpuMs() - before;
+        helpCpu += BenchKit::cpuSeconds(RUSAGE_CHILDREN) * 1e3 - before;
         probeMs.push_back(runMs(cli, {"probe", clips.first()}));
         ffprobeMs.push_back(runMs("ffprobe", {"-v", "error", "-show_streams", clips.first()}));
     }

@@ -1,5 +1,7 @@
 #include "BenchKit.h"
 
+#include <sys/resource.h>
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -45,4 +47,11 @@ QString BenchKit::removalClip()
 QVector<QRect> BenchKit::removalAreas()
 {
     return {QRect(96, 56, 208, 98), QRect(900, 500, 120, 80)};
+}
+
+double BenchKit::cpuSeconds(int who)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }

@@ -8,6 +8,10 @@
 // Small pieces every benchmark needs.
 namespace BenchKit {
 double median(std::vector<double> values);
+// CPU seconds (user and system) used so far by this process (RUSAGE_SELF)
+// or by its children waited for (RUSAGE_CHILDREN): unlike wall time, it
+// does not grow with what else the machine runs.
+double cpuSeconds(int who);
 // Wall seconds of one run of the ffmpeg program, negative when it failed.
 double ffmpegSeconds(const QStringList& args);
 // Debug messages off: jobs log every chunk of ffmpeg's output, which would

@@ -36,16 +36,6 @@ constexpr double kSeconds = 5.0;
 constexpr int kFrames = 150;
 constexpr int kRounds = 3;
 
-// CPU seconds used so far by this process (RUSAGE_SELF) or its ended
-// children (RUSAGE_CHILDREN).
-double cpuSeconds(int who)
-{
-    rusage usage{};
-    getrusage(who, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 long residentPeakKb()
 {
     QFile f("/proc/self/status");
@@ -132,14 +122,14 @@ int main(int argc, char** argv)
     std::printf("ffmpeg -> rawvideo:        %.1f fps\n", ffmpegFps);
     std::printf("ratio engine/ffmpeg:       %.2f (target >= 1.0)\n", engineFps / ffmpegFps);
 
-    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+    const double cpuBefore = BenchKit::cpuSeconds(RUSAGE_SELF);
     const BenchPlay::Run paced = BenchPlay::playOnce(clip, true);
     const double wall = paced.wall;
     const int frames = paced.frames;
-    const double cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
-    const double childBefore = cpuSeconds(RUSAGE_CHILDREN);
+    const double cpu = BenchKit::cpuSeconds(RUSAGE_SELF) - cpuBefore;
+    const double childBefore = BenchKit::cpuSeconds(RUSAGE_CHILDREN);
     const bool refOk = TestMedia::runFfmpeg({"-threads", "0", "-re", "-i", clip, "-f", "null", "-"}) == 0;
-    const double refCpu = cpuSeconds(RUSAGE_CHILDREN) - childBefore;
+    const double refCpu = BenchKit::cpuSeconds(RUSAGE_CHILDREN) - childBefore;
     if (wall < 0 || !refOk) {
         std::fprintf(stderr, "real-time playback failed\n");
         return 1;

@@ -20,20 +20,13 @@
 
 namespace {
 
-double childCpuSeconds()
-{
-    rusage r{};
-    getrusage(RUSAGE_CHILDREN, &r);
-    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
 // CPU seconds of one ffmpeg run, negative when it failed.
 double ffmpegCpu(const QStringList& args)
 {
-    const double before = childCpuSeconds();
+    const double before = BenchKit::cpuSeconds(RUSAGE_CHILDREN);
     if (TestMedia::runFfmpeg(args, nullptr, 600000) != 0)
         return -1;
-    return childCpuSeconds() - before;
+    return BenchKit::cpuSeconds(RUSAGE_CHILDREN) - before;
 }
 
 double psnrOutside(const QString& output, const QString& source, const QVector<QRect>& rects)
